@@ -2,13 +2,51 @@
 
 #include "casename.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "listfiles.h"
 #include "tempfolder.h"
 
 namespace namer {
 namespace {
+
+std::set<std::string> namesIn(const std::string &folder) {
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Lowers the largest file this process may write while it exists; a write past it fails with
+// EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 std::vector<std::string> bytesOf(const LineSequence &lines) {
     std::vector<std::string> result;
@@ -44,18 +82,79 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"a lone LF is one empty line", "\n", {""}}),
     CaseName());
 
-TEST(WriteWholeFileTest, CreatesAndReplaces) {
+// Something made at a list path before the test.
+struct PathCase {
+    const char *what;
+    std::function<void(const TempFolder &, const std::string &path)> prepare;
+};
+
+// Whatever stands at the list path, it holds a plain file with the new bytes afterwards, nothing
+// is written through it and no temporary file is left beside it.
+class WriteWholeFileReplaces : public testing::TestWithParam<PathCase> {};
+
+TEST_P(WriteWholeFileReplaces, WhatStandsAtThePath) {
     TempFolder folder;
+    const std::string outside = folder.file("outside.txt");
+    writeFile(outside, "the user's own file");
     const std::string path = folder.file("list.txt");
-    ASSERT_TRUE(writeWholeFile(path, "a much longer first content"));
-    ASSERT_TRUE(writeWholeFile(path, "short"));
-    EXPECT_EQ(readFile(path), "short");
+    GetParam().prepare(folder, path);
+    ASSERT_TRUE(writeWholeFile(path, "new list"));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_EQ(readFile(path), "new list");
+    EXPECT_EQ(readFile(outside), "the user's own file");
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"list.txt", "outside.txt"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteWholeFileReplaces,
+    testing::Values(PathCase{"nothing", [](const TempFolder &, const std::string &) {}},
+                    PathCase{"a longer old file",
+                             [](const TempFolder &, const std::string &path) {
+                                 writeFile(path, "a much longer old content");
+                             }},
+                    PathCase{"a link to a file outside",
+                             [](const TempFolder &folder, const std::string &path) {
+                                 std::filesystem::create_symlink(folder.file("outside.txt"), path);
+                             }},
+                    PathCase{"a dangling link",
+                             [](const TempFolder &folder, const std::string &path) {
+                                 std::filesystem::create_symlink(folder.file("gone.txt"), path);
+                             }},
+                    PathCase{"a FIFO",
+                             [](const TempFolder &, const std::string &path) {
+                                 ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+                             }}),
+    CaseName());
 
 TEST(WriteWholeFileTest, FailsQuietlyWithoutItsFolder) {
     TempFolder folder;
     EXPECT_FALSE(writeWholeFile(folder.file("missing/list.txt"), "x"));
     EXPECT_FALSE(std::filesystem::exists(folder.file("missing")));
+}
+
+TEST(WriteWholeFileTest, FailureOnAFolderLeavesEverythingAsItWas) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("list.txt"));
+    writeFile(folder.file("list.txt/inside"), "kept");
+    EXPECT_FALSE(writeWholeFile(folder.file("list.txt"), "x"));
+    EXPECT_EQ(readFile(folder.file("list.txt/inside")), "kept");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"list.txt"});
+}
+
+// A file system that runs out of room part way (here a file size limit, which fails the write
+// the same way a full disk does) leaves the old file whole and no temporary file.
+TEST(WriteWholeFileTest, DiskFullPartWayKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.file("list.txt");
+    writeFile(path, "old list");
+    const std::string big(5080, 'x');
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(writeWholeFile(path, big));
+    }
+    EXPECT_EQ(readFile(path), "old list");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"list.txt"});
 }
 
 TEST(LoadListTest, AppendsTheFileLines) {
@@ -66,13 +165,58 @@ TEST(LoadListTest, AppendsTheFileLines) {
     EXPECT_EQ(bytesOf(lines), (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(LoadListTest, AddsNothingWhenTheFileCannotBeOpened) {
+TEST(LoadListTest, ReadsAFileOfTheLargestSizeRead) {
     TempFolder folder;
+    writeFile(folder.file("list.txt"), std::string(maxListFileBytes, 'a'));
     LineSequence lines;
-    loadList(folder.file("missing.txt"), lines);
-    loadList(folder.path(), lines);  // a folder cannot be opened for reading and writing
+    loadList(folder.file("list.txt"), lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].bytes().size(), maxListFileBytes);
+}
+
+// Only a regular file of bounded size is read; anything else at the path adds no line, and
+// returns at once instead of blocking or reading for ever.
+class LoadListRefuses : public testing::TestWithParam<PathCase> {};
+
+TEST_P(LoadListRefuses, AndAddsNoLine) {
+    TempFolder folder;
+    const std::string path = folder.file("list.txt");
+    GetParam().prepare(folder, path);
+    LineSequence lines;
+    const auto start = std::chrono::steady_clock::now();
+    loadList(path, lines);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_TRUE(lines.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadListRefuses,
+    testing::Values(PathCase{"missing", [](const TempFolder &, const std::string &) {}},
+                    PathCase{"folder",
+                             [](const TempFolder &, const std::string &path) {
+                                 std::filesystem::create_directory(path);
+                             }},
+                    PathCase{"fifo",
+                             [](const TempFolder &, const std::string &path) {
+                                 ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+                             }},
+                    PathCase{"devZero",
+                             [](const TempFolder &, const std::string &path) {
+                                 std::filesystem::create_symlink("/dev/zero", path);
+                             }},
+                    PathCase{"devFull",
+                             [](const TempFolder &, const std::string &path) {
+                                 std::filesystem::create_symlink("/dev/full", path);
+                             }},
+                    PathCase{"danglingLink",
+                             [](const TempFolder &folder, const std::string &path) {
+                                 std::filesystem::create_symlink(folder.file("gone"), path);
+                             }},
+                    PathCase{"longerThanTheBound",
+                             [](const TempFolder &, const std::string &path) {
+                                 writeFile(path, std::string(maxListFileBytes + 1, 'a'));
+                             }}),
+    CaseName());
 
 }  // namespace
 }  // namespace namer
