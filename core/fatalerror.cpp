@@ -1,8 +1,10 @@
 #include "fatalerror.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "textcodec.h"
 
@@ -10,7 +12,8 @@ namespace namer {
 
 namespace {
 
-FatalErrorHandler installedHandler = nullptr;
+std::atomic<FatalErrorHandler> installedHandler = nullptr;
+std::atomic<std::thread::id> handlerThread;
 
 const GbkText &lineBreak() {
     static const GbkText crlf("\r\n");
@@ -20,18 +23,19 @@ const GbkText &lineBreak() {
 }  // namespace
 
 FatalErrorHandler setFatalErrorHandler(FatalErrorHandler handler) {
-    FatalErrorHandler previous = installedHandler;
-    installedHandler = handler;
-    return previous;
+    handlerThread = std::this_thread::get_id();
+    return installedHandler.exchange(handler);
 }
 
 void fatalError(int32_t code, const GbkText &message) {
-    if (installedHandler != nullptr) {
-        installedHandler(code, message);
-        return;
+    const FatalErrorHandler handler = installedHandler;
+    if (handler != nullptr && handlerThread.load() == std::this_thread::get_id()) {
+        handler(code, message);
+    } else {
+        const std::string text = utf8FromGbk(fatalErrorText(code, message));
+        std::fputs(text.c_str(), stderr);
+        std::fflush(stderr);
     }
-    const std::string text = utf8FromGbk(fatalErrorText(code, message));
-    std::fputs(text.c_str(), stderr);
     std::_Exit(-1);
 }
 

@@ -6,23 +6,24 @@
 
 namespace namer {
 
-// The fatal error report. The program installs a handler that shows the error box and ends the
-// process with status -1; it never returns there. A test may install a handler that records the
-// call and returns: callers then abandon what they were doing and return too.
+// The fatal error report. A front end installs a handler that shows the error box; fatalError
+// never returns: once the handler is done (or when there is none) the process ends with status
+// -1, without the exit clean-up.
 using FatalErrorHandler = void (*)(int32_t code, const GbkText &message);
 
-// Installs handler, returning the one it replaces. With none installed, fatalError writes the
-// report to stderr and ends the process with status -1.
+// Installs handler for reports made on the calling thread (the user-interface thread), returning
+// the one it replaces. Reports made on any other thread, or with no handler installed, are
+// written to stderr instead.
 FatalErrorHandler setFatalErrorHandler(FatalErrorHandler handler);
-void fatalError(int32_t code, const GbkText &message);
+[[noreturn]] void fatalError(int32_t code, const GbkText &message);
 
 // The text of the report: "运行时出错!", then "错误代码：<code>" unless code is 0, then
 // "错误信息：<message>" unless message is empty, with CR LF line breaks.
 GbkText fatalErrorText(int32_t code, const GbkText &message);
 
 // The fatal error of a value read from a list store that is not a text (code 5).
-void reportTypeMismatch();
+[[noreturn]] void reportTypeMismatch();
 // The fatal error of memory running out (code 0, "分配 <bytes> 字节内存失败!").
-void reportOutOfMemory(int64_t bytes);
+[[noreturn]] void reportOutOfMemory(int64_t bytes);
 
 }  // namespace namer

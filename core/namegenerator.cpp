@@ -38,14 +38,13 @@ Sources sourcesFor(bool boy, const ListStores &stores) {
 }
 
 // One featured-mode slot: the featured row's meaning becomes the tooltip and its character the
-// first given character, then a common row gives the second. False after a fatal error.
-bool fillFeaturedSlot(NamingForm &form, int32_t slot, const GbkText &surname,
+// first given character, then a common row gives the second.
+void fillFeaturedSlot(NamingForm &form, int32_t slot, const GbkText &surname,
                       const Sources &sources) {
     const int32_t featuredRow = randomInRange(1, sources.featuredHigh);
     const std::optional<GbkText> meaning = sources.featured.getCell(featuredRow, 2);
     if (!meaning) {
         reportTypeMismatch();
-        return false;
     }
     form.setSlotTooltip(slot, *meaning);
     const std::optional<GbkText> featuredCharacter = sources.featured.getCell(featuredRow, 1);
@@ -53,25 +52,21 @@ bool fillFeaturedSlot(NamingForm &form, int32_t slot, const GbkText &surname,
     const std::optional<GbkText> commonCharacter = sources.common.getCell(commonRow, 1);
     if (!commonCharacter || !featuredCharacter) {
         reportTypeMismatch();
-        return false;
     }
     form.setSlotCaption(slot, joinText(surname, *featuredCharacter, *commonCharacter));
-    return true;
 }
 
 // One slot of one-character or fixed-middle mode (middle is empty in the former). Such a name has
-// no featured character, so the slot keeps no meaning tooltip. False after a fatal error.
-bool fillCommonSlot(NamingForm &form, int32_t slot, const GbkText &surname, const GbkText &middle,
+// no featured character, so the slot keeps no meaning tooltip.
+void fillCommonSlot(NamingForm &form, int32_t slot, const GbkText &surname, const GbkText &middle,
                     const Sources &sources) {
     const int32_t row = randomInRange(1, sources.commonHigh);
     const std::optional<GbkText> character = sources.common.getCell(row, 1);
     if (!character) {
         reportTypeMismatch();
-        return false;
     }
     form.setSlotCaption(slot, joinText(surname, middle, *character));
     form.setSlotTooltip(slot, GbkText());
-    return true;
 }
 
 }  // namespace
@@ -89,11 +84,10 @@ void generateNames(NamingForm &form, const ListStores &stores) {
         const Sources sources = sourcesFor(form.isChecked(FormOption::boy), stores);
         const GbkText middle = mode == Mode::fixedMiddle ? form.middleText() : GbkText();
         for (int32_t slot = 1; slot <= resultSlotCount; ++slot) {
-            const bool filled = mode == Mode::featured
-                                    ? fillFeaturedSlot(form, slot, surname, sources)
-                                    : fillCommonSlot(form, slot, surname, middle, sources);
-            if (!filled) {
-                return;
+            if (mode == Mode::featured) {
+                fillFeaturedSlot(form, slot, surname, sources);
+            } else {
+                fillCommonSlot(form, slot, surname, middle, sources);
             }
         }
     }

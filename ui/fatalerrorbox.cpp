@@ -1,7 +1,5 @@
 #include "fatalerrorbox.h"
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -13,25 +11,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namer::FatalErrorHandler handlerWithoutWindows = nullptr;
-
+// Shows the report and returns once the user has closed it; fatalError then ends the process
+// with status -1, without the exit clean-up. No handler of the window runs meanwhile.
 void showFatalErrorBox(int32_t code, const namer::GbkText &message) {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr) {
-        namer::setFatalErrorHandler(handlerWithoutWindows);
-        namer::fatalError(code, message);
-        std::_Exit(-1);
-    }
     QMessageBox box(QMessageBox::Critical, u"错误"_s,
                     toQString(namer::fatalErrorText(code, message)), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     HandlerBlocker blocker(&box);
     box.exec();
-    // _Exit: the exit clean-up must not run after a fatal error.
-    std::_Exit(-1);
 }
 
 }  // namespace
 
 void installFatalErrorBox() {
-    handlerWithoutWindows = namer::setFatalErrorHandler(showFatalErrorBox);
+    namer::setFatalErrorHandler(showFatalErrorBox);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes fatalError show its box (title "错误", stop icon, OK) and then end the process with
-// status -1 without the exit clean-up. Needs the application object; without one, the report
-// goes to the handler that was installed before.
+// Makes fatalError, called on this thread, show its box (title "错误", stop icon, OK) before the
+// process ends with status -1. Call it on the user-interface thread once the application object
+// exists.
 void installFatalErrorBox();

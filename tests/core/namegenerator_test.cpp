@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "listfiles.h"
 #include "namegenerator.h"
 #include "random.h"
+#include "textcodec.h"
 
 namespace namer {
 namespace {
@@ -62,9 +64,13 @@ GbkText lineOf(ListId id, int32_t line) {
     return splitListLines(characterList(id).bytes).at(static_cast<size_t>(line - 1));
 }
 
-std::vector<int32_t> recordedFatalCodes;
-void recordFatalError(int32_t code, const GbkText &) {
-    recordedFatalCodes.push_back(code);
+// The form of the running test, described by the fatal error handler of a death test's child.
+const FakeForm *formAtReport = nullptr;
+
+void describeFormAtReport(int32_t code, const GbkText &) {
+    std::fprintf(stderr, "code=%d captionWrites=%d caption1=%s tooltip1=%s\n", code,
+                 formAtReport->captionWrites, utf8FromGbk(formAtReport->captions[1]).c_str(),
+                 utf8FromGbk(formAtReport->tooltips[1]).c_str());
 }
 
 class GenerateNamesTest : public testing::Test {
@@ -74,14 +80,16 @@ protected:
 
     void SetUp() override {
         seedRandom(1);
-        recordedFatalCodes.clear();
-        previousHandler = setFatalErrorHandler(recordFatalError);
         form.surnameText = gbk("李");
     }
-    void TearDown() override { setFatalErrorHandler(previousHandler); }
 
-private:
-    FatalErrorHandler previousHandler = nullptr;
+    // Runs the generator in a death test's child, which describes the form when the report
+    // comes.
+    void generateUntilFatalError(const ListStores &stores) {
+        formAtReport = &form;
+        setFatalErrorHandler(describeFormAtReport);
+        generateNames(form, stores);
+    }
 };
 
 TEST_F(GenerateNamesTest, OneCharacterBoyDrawsFromRowsOneOnward) {
@@ -211,51 +219,25 @@ TEST_F(GenerateNamesTest, StoresLeftAsCreatedGiveBareSurnames) {
     form.middle = gbk("晓");
     generateNames(form, empty);
     EXPECT_EQ(form.captions[20], gbk("李晓"));
-    EXPECT_TRUE(recordedFatalCodes.empty());
 }
 
-TEST_F(GenerateNamesTest, ShortStoreStopsWithFatalErrorFive) {
+using GenerateNamesDeathTest = GenerateNamesTest;
+
+// The failing slot keeps its caption, and the process ends with the report.
+TEST_F(GenerateNamesDeathTest, ShortStoreStopsWithFatalErrorFive) {
     ListStores shortStores = builtInStores();
     shortStores[ListId::ahz].setRowCount(40);  // row 42, the first draw, is missing
     form.captions[1] = gbk("旧名");
-    generateNames(form, shortStores);
-    EXPECT_EQ(recordedFatalCodes, std::vector<int32_t>{5});
-    EXPECT_EQ(form.captions[1], gbk("旧名"));
-    EXPECT_FALSE(form.groupShown);
+    EXPECT_EXIT(generateUntilFatalError(shortStores), testing::ExitedWithCode(255),
+                "code=5 captionWrites=0 caption1=旧名 tooltip1=\n");
 }
 
-TEST_F(GenerateNamesTest, ShortFeaturedStoreStopsBeforeTheTooltip) {
+TEST_F(GenerateNamesDeathTest, ShortFeaturedStoreStopsBeforeTheTooltip) {
     ListStores shortStores = builtInStores();
     shortStores[ListId::nzz].setRowCount(10);
     form.chooseFeatured(false);
-    generateNames(form, shortStores);
-    EXPECT_EQ(recordedFatalCodes, std::vector<int32_t>{5});
-    EXPECT_EQ(form.tooltips[1], GbkText());
-    EXPECT_EQ(form.captionWrites, 0);
-}
-
-TEST(FatalErrorTextTest, ListsCodeAndMessageOnTheirOwnLines) {
-    EXPECT_EQ(fatalErrorText(5, gbk("数据或数组类型不匹配")),
-              gbk("运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：数据或数组类型不匹配\r\n"));
-    EXPECT_EQ(fatalErrorText(0, gbk("分配 64 字节内存失败!")),
-              gbk("运行时出错!\r\n\r\n错误信息：分配 64 字节内存失败!\r\n"));
-    EXPECT_EQ(fatalErrorText(0, GbkText()), gbk("运行时出错!\r\n\r\n"));
-}
-
-TEST(FatalErrorTest, ReportsReachTheInstalledHandler) {
-    static std::vector<std::pair<int32_t, GbkText>> reports;
-    const FatalErrorHandler previous = setFatalErrorHandler(
-        [](int32_t code, const GbkText &message) { reports.emplace_back(code, message); });
-    reportTypeMismatch();
-    reportOutOfMemory(4096);
-    setFatalErrorHandler(previous);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[0], std::make_pair(5, gbk("数据或数组类型不匹配")));
-    EXPECT_EQ(reports[1], std::make_pair(0, gbk("分配 4096 字节内存失败!")));
-}
-
-TEST(FatalErrorDeathTest, WithoutAHandlerTheProcessEndsWithMinusOne) {
-    EXPECT_EXIT(fatalError(5, gbk("x")), testing::ExitedWithCode(255), "错误代码：5");
+    EXPECT_EXIT(generateUntilFatalError(shortStores), testing::ExitedWithCode(255),
+                "code=5 captionWrites=0 caption1= tooltip1=\n");
 }
 
 }  // namespace

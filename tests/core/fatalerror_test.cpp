@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "fatalerror.h"
+#include "gbk.h"
+#include "textcodec.h"
+
+namespace namer {
+namespace {
+
+TEST(FatalErrorTextTest, ListsCodeAndMessageOnTheirOwnLines) {
+    EXPECT_EQ(fatalErrorText(5, gbk("数据或数组类型不匹配")),
+              gbk("运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：数据或数组类型不匹配\r\n"));
+    EXPECT_EQ(fatalErrorText(0, gbk("分配 64 字节内存失败!")),
+              gbk("运行时出错!\r\n\r\n错误信息：分配 64 字节内存失败!\r\n"));
+    EXPECT_EQ(fatalErrorText(0, GbkText()), gbk("运行时出错!\r\n\r\n"));
+}
+
+// Describes the report; returning from it must still end the process with -1.
+void describeReport(int32_t code, const GbkText &message) {
+    std::fprintf(stderr, "handler: %d %s\n", code, utf8FromGbk(message).c_str());
+}
+
+// Ends the process with a status of its own, so a test can tell that it ran.
+void exitSeven(int32_t, const GbkText &) {
+    std::_Exit(7);
+}
+
+TEST(FatalErrorDeathTest, TheInstalledHandlerReportsThenTheProcessEndsWithMinusOne) {
+    const auto reportWithHandler = [](void (*report)()) {
+        setFatalErrorHandler(describeReport);
+        report();
+    };
+    EXPECT_EXIT(reportWithHandler(reportTypeMismatch), testing::ExitedWithCode(255),
+                "^handler: 5 数据或数组类型不匹配\n$");
+    EXPECT_EXIT(reportWithHandler([] { reportOutOfMemory(4096); }), testing::ExitedWithCode(255),
+                "^handler: 0 分配 4096 字节内存失败!\n$");
+}
+
+TEST(FatalErrorDeathTest, WithoutAHandlerTheReportGoesToStderr) {
+    EXPECT_EXIT(fatalError(5, gbk("x")), testing::ExitedWithCode(255),
+                "^运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：x\r\n$");
+}
+
+// A handler belongs to the thread that installed it: a report from another thread must not
+// build a window there, so it goes to stderr.
+TEST(FatalErrorDeathTest, ReportFromAnotherThreadGoesToStderr) {
+    const auto reportFromHelperThread = [] {
+        setFatalErrorHandler(exitSeven);
+        std::thread([] { reportOutOfMemory(4096); }).join();
+    };
+    EXPECT_EXIT(reportFromHelperThread(), testing::ExitedWithCode(255),
+                "错误信息：分配 4096 字节内存失败!");
+}
+
+}  // namespace
+}  // namespace namer
