@@ -1,86 +1,106 @@
 // The global operator new family, replaced so that memory running out anywhere in the program
-// ends in the fatal error report with the number of bytes asked for.
+// ends in the fatal error report with the number of bytes asked for. None of them returns null
+// or throws: the report ends the process.
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "fatalerror.h"
 
 namespace {
 
-// What malloc aligns to by itself.
-constexpr std::size_t plain = alignof(std::max_align_t);
-
 // Set aside at start and given back when memory runs out, so that the report can still build
-// its error box.
-void *reserve = std::malloc(1 << 20);
-bool reporting = false;
+// its text and its error box.
+std::atomic<void *> reserve = std::malloc(1 << 20);
+std::atomic_flag reporting = ATOMIC_FLAG_INIT;
+thread_local bool reportingHere = false;
 
-void reportFailure(std::size_t bytes) {
-    if (reporting)  // The report itself ran out of memory: nothing more can be shown.
+[[noreturn]] void reportFailure(std::size_t bytes) {
+    if (reportingHere)  // The report itself ran out of memory: nothing more can be shown.
         std::_Exit(-1);
-    reporting = true;
-    std::free(reserve);
-    reserve = nullptr;
+    reportingHere = true;
+    if (reporting.test_and_set()) {
+        // Another thread is reporting and will end the process; this one waits for that.
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+    std::free(reserve.exchange(nullptr));
     namer::reportOutOfMemory(static_cast<int64_t>(bytes));
-    reporting = false;
 }
 
-void *allocate(std::size_t bytes, std::size_t alignment) {
-    if (bytes == 0)
-        bytes = 1;
-    void *block = nullptr;
-    if (alignment <= plain)
-        block = std::malloc(bytes);
-    else if (bytes <= SIZE_MAX - alignment)  // aligned_alloc wants a multiple of the alignment
-        block = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+// malloc has no portable aligned form (aligned_alloc is missing on Windows), so an over-aligned
+// block is cut out of a larger one, with the pointer malloc gave stored just before it.
+void *allocateAligned(std::size_t bytes, std::size_t alignment) {
+    const std::size_t extra = alignment + sizeof(void *);
+    if (bytes > SIZE_MAX - extra)
+        return nullptr;
+    void *raw = std::malloc(bytes + extra);
+    if (raw == nullptr)
+        return nullptr;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void *);
+    auto *block = reinterpret_cast<void **>((start + alignment - 1) & ~(alignment - 1));
+    block[-1] = raw;
+    return block;
+}
+
+void freeAligned(void *block) {
+    if (block != nullptr)
+        std::free(static_cast<void **>(block)[-1]);
+}
+
+void *allocate(std::size_t bytes) {
+    void *block = std::malloc(bytes == 0 ? 1 : bytes);
     if (block == nullptr)
         reportFailure(bytes);
     return block;
 }
 
-// Only a handler installed by a test returns from the report; the allocation then fails the
-// way the standard asks.
-void *allocateOrThrow(std::size_t bytes, std::size_t alignment) {
-    if (void *block = allocate(bytes, alignment))
-        return block;
-    throw std::bad_alloc();
+// Every aligned form goes through allocateAligned, whatever the alignment, so that the aligned
+// forms of delete can always hand the block to freeAligned.
+void *allocate(std::size_t bytes, std::align_val_t alignment) {
+    void *block = allocateAligned(bytes == 0 ? 1 : bytes, static_cast<std::size_t>(alignment));
+    if (block == nullptr)
+        reportFailure(bytes);
+    return block;
 }
 
 }  // namespace
 
 void *operator new(std::size_t bytes) {
-    return allocateOrThrow(bytes, plain);
+    return allocate(bytes);
 }
 
 void *operator new[](std::size_t bytes) {
-    return allocateOrThrow(bytes, plain);
+    return allocate(bytes);
 }
 
 void *operator new(std::size_t bytes, std::align_val_t alignment) {
-    return allocateOrThrow(bytes, static_cast<std::size_t>(alignment));
+    return allocate(bytes, alignment);
 }
 
 void *operator new[](std::size_t bytes, std::align_val_t alignment) {
-    return allocateOrThrow(bytes, static_cast<std::size_t>(alignment));
+    return allocate(bytes, alignment);
 }
 
 void *operator new(std::size_t bytes, const std::nothrow_t &) noexcept {
-    return allocate(bytes, plain);
+    return allocate(bytes);
 }
 
 void *operator new[](std::size_t bytes, const std::nothrow_t &) noexcept {
-    return allocate(bytes, plain);
+    return allocate(bytes);
 }
 
 void *operator new(std::size_t bytes, std::align_val_t alignment, const std::nothrow_t &) noexcept {
-    return allocate(bytes, static_cast<std::size_t>(alignment));
+    return allocate(bytes, alignment);
 }
 
 void *operator new[](std::size_t bytes, std::align_val_t alignment,
                      const std::nothrow_t &) noexcept {
-    return allocate(bytes, static_cast<std::size_t>(alignment));
+    return allocate(bytes, alignment);
 }
 
 void operator delete(void *block) noexcept {
@@ -100,19 +120,19 @@ void operator delete[](void *block, std::size_t) noexcept {
 }
 
 void operator delete(void *block, std::align_val_t) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 void operator delete[](void *block, std::align_val_t) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 void operator delete(void *block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 void operator delete[](void *block, std::size_t, std::align_val_t) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 void operator delete(void *block, const std::nothrow_t &) noexcept {
@@ -124,9 +144,9 @@ void operator delete[](void *block, const std::nothrow_t &) noexcept {
 }
 
 void operator delete(void *block, std::align_val_t, const std::nothrow_t &) noexcept {
-    std::free(block);
+    freeAligned(block);
 }
 
 void operator delete[](void *block, std::align_val_t, const std::nothrow_t &) noexcept {
-    std::free(block);
+    freeAligned(block);
 }

@@ -1,93 +1,79 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <new>
-#include <optional>
+#include <ostream>
 #include <string>
+#include <thread>
 
 #include "fatalerror.h"
-#include "textcodec.h"
 
 namespace {
 
-struct Report {
-    int32_t code;
-    std::string text;
-};
-
-std::optional<Report> report;
-
-// Records the report and returns, so that the failed allocation comes back to the test.
-void recordReport(int32_t code, const namer::GbkText &message) {
-    report = Report{code, namer::utf8FromGbk(namer::fatalErrorText(code, message))};
-}
-
 // More than any machine has; volatile so that the compiler sees no constant size.
 volatile std::size_t hugeSize = std::size_t(1) << 62;
+constexpr auto wide = std::align_val_t(64);
 
 struct AllocationCase {
     const char *what;
     std::function<void *()> allocate;
-    bool throws;
 
     friend std::ostream &operator<<(std::ostream &os, const AllocationCase &c) {
         return os << c.what;
     }
 };
 
-class OutOfMemory : public testing::TestWithParam<AllocationCase> {
-protected:
-    void SetUp() override {
-        report.reset();
-        previous = namer::setFatalErrorHandler(recordReport);
-    }
-    void TearDown() override { namer::setFatalErrorHandler(previous); }
+class OutOfMemoryDeathTest : public testing::TestWithParam<AllocationCase> {};
 
-    namer::FatalErrorHandler previous = nullptr;
-};
-
-TEST_P(OutOfMemory, ReportsTheBytesAskedFor) {
-    const AllocationCase &c = GetParam();
-    if (c.throws) {
-        EXPECT_THROW(c.allocate(), std::bad_alloc);
-    } else {
-        EXPECT_EQ(c.allocate(), nullptr);
-    }
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->code, 0);
-    EXPECT_NE(report->text.find("分配 4611686018427387904 字节内存失败!"), std::string::npos)
-        << report->text;
-    EXPECT_EQ(report->text.find("错误代码"), std::string::npos);
+// Every form, the nothrow ones included, ends in the report with the bytes asked for and no
+// error code line.
+TEST_P(OutOfMemoryDeathTest, ReportsTheBytesAskedForAndEnds) {
+    EXPECT_EXIT(GetParam().allocate(), testing::ExitedWithCode(255),
+                "^运行时出错!\r\n\r\n错误信息：分配 4611686018427387904 字节内存失败!\r\n$");
 }
 
-constexpr auto wide = std::align_val_t(64);
-
 INSTANTIATE_TEST_SUITE_P(
-    Allocations, OutOfMemory,
+    Allocations, OutOfMemoryDeathTest,
     testing::Values(
-        AllocationCase{"single", [] { return ::operator new(hugeSize); }, true},
-        AllocationCase{"array", [] { return ::operator new[](hugeSize); }, true},
-        AllocationCase{"aligned", [] { return ::operator new(hugeSize, wide); }, true},
-        AllocationCase{"alignedArray", [] { return ::operator new[](hugeSize, wide); }, true},
-        AllocationCase{"nothrow", [] { return ::operator new(hugeSize, std::nothrow); }, false},
-        AllocationCase{"nothrowArray", [] { return ::operator new[](hugeSize, std::nothrow); },
-                       false},
+        AllocationCase{"single", [] { return ::operator new(hugeSize); }},
+        AllocationCase{"array", [] { return ::operator new[](hugeSize); }},
+        AllocationCase{"aligned", [] { return ::operator new(hugeSize, wide); }},
+        AllocationCase{"alignedArray", [] { return ::operator new[](hugeSize, wide); }},
+        AllocationCase{"nothrow", [] { return ::operator new(hugeSize, std::nothrow); }},
+        AllocationCase{"nothrowArray", [] { return ::operator new[](hugeSize, std::nothrow); }},
         AllocationCase{"nothrowAligned",
-                       [] { return ::operator new(hugeSize, wide, std::nothrow); }, false},
+                       [] { return ::operator new(hugeSize, wide, std::nothrow); }},
         AllocationCase{"nothrowAlignedArray",
-                       [] { return ::operator new[](hugeSize, wide, std::nothrow); }, false}),
+                       [] { return ::operator new[](hugeSize, wide, std::nothrow); }}),
     [](const testing::TestParamInfo<AllocationCase> &info) {
         return std::string(info.param.what);
     });
 
+void exitSeven(int32_t, const namer::GbkText &) {
+    std::_Exit(7);
+}
+
+// Memory running out on a thread other than the one that shows error boxes is reported on
+// stderr: the box's handler does not run there.
+TEST(OutOfMemoryOnAnotherThreadDeathTest, IsReportedOnStderr) {
+    const auto allocateOnHelperThread = [] {
+        namer::setFatalErrorHandler(exitSeven);
+        std::thread([] { ::operator delete(::operator new(hugeSize)); }).join();
+    };
+    EXPECT_EXIT(allocateOnHelperThread(), testing::ExitedWithCode(255),
+                "分配 4611686018427387904 字节内存失败!");
+}
+
 TEST(Allocation, StillWorksAndHonoursAlignment) {
-    void *block = ::operator new(100, std::align_val_t(256));
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 256, 0u);
-    ::operator delete(block, std::align_val_t(256));
+    for (std::size_t alignment : {std::size_t(8), std::size_t(64), std::size_t(4096)}) {
+        void *block = ::operator new(100, std::align_val_t(alignment));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u) << alignment;
+        static_cast<char *>(block)[99] = 1;
+        ::operator delete(block, std::align_val_t(alignment));
+    }
     auto *numbers = new int[1000]();
     EXPECT_EQ(numbers[999], 0);
     delete[] numbers;
