@@ -3,21 +3,33 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <QDir>
+namespace {
 
-std::filesystem::path listFolderFor(std::string_view xdgDataHome,
-                                    const std::filesystem::path &home) {
+std::string_view environment(const char *name) {
+    const char *value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> listFolderFor(std::string_view xdgDataHome,
+                                                   std::string_view home) {
     std::filesystem::path dataHome(xdgDataHome);
-    if (!dataHome.is_absolute())
-        dataHome = home / ".local" / "share";
+    if (!dataHome.is_absolute()) {
+        const std::filesystem::path homeFolder(home);
+        if (!homeFolder.is_absolute())
+            return std::nullopt;
+        dataHome = homeFolder / ".local" / "share";
+    }
     return dataHome / "tavelin-namer";
 }
 
-std::string listFolder() {
-    const char *xdgDataHome = std::getenv("XDG_DATA_HOME");
-    const std::filesystem::path folder =
-        listFolderFor(xdgDataHome != nullptr ? xdgDataHome : "", QDir::homePath().toStdString());
+std::optional<std::string> listFolder() {
+    const std::optional<std::filesystem::path> folder =
+        listFolderFor(environment("XDG_DATA_HOME"), environment("HOME"));
+    if (!folder)
+        return std::nullopt;
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder.string();
+    std::filesystem::create_directories(*folder, ignored);
+    return folder->string();
 }

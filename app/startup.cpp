@@ -15,7 +15,7 @@ void releaseListLines() {
     namer::LineSequence().swap(commonLines);
 }
 
-void onMainWindowCreated(MainWindow &window, const std::string &listFolder) {
+void onMainWindowCreated(MainWindow &window, const std::optional<std::string> &listFolder) {
     namer::seedRandom(namer::uptimeMs());
     attachTooltip(window.findChild<QWidget *>(u"按钮2"_s), u"关闭软件."_s);
     attachTooltip(window.findChild<QWidget *>(u"超级按钮1"_s), u"开始起名字."_s);

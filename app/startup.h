@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "listfiles.h"
@@ -17,4 +18,4 @@ void releaseListLines();
 // Runs once the window exists and before it is shown: seeds the random generator from the
 // uptime, attaches the close and start buttons' tooltips, then writes each list into
 // listFolder, reads it back and fills its store, the girls' pair before the boys'.
-void onMainWindowCreated(MainWindow &window, const std::string &listFolder);
+void onMainWindowCreated(MainWindow &window, const std::optional<std::string> &listFolder);

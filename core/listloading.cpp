@@ -4,33 +4,40 @@ namespace namer {
 
 namespace {
 
-std::string pathIn(const std::string &folder, const CharacterList &list) {
-    return folder + "/" + std::string(list.fileName);
+std::optional<std::string> pathIn(const std::optional<std::string> &folder, ListId id) {
+    if (!folder) {
+        return std::nullopt;
+    }
+    return *folder + "/" + std::string(characterList(id).fileName);
 }
 
-void loadPair(const std::string &folder, ListId featured, ListId common, ListStores &stores,
-              LineSequence &featuredLines, LineSequence &commonLines) {
+void loadPair(const std::optional<std::string> &folder, ListId featured, ListId common,
+              ListStores &stores, LineSequence &featuredLines, LineSequence &commonLines) {
     for (ListId id : {featured, common}) {
-        writeWholeFile(pathIn(folder, characterList(id)), characterList(id).bytes);
+        if (const std::optional<std::string> path = pathIn(folder, id)) {
+            writeWholeFile(*path, characterList(id).bytes);
+        }
     }
-    readBackList(pathIn(folder, characterList(featured)), featured, featuredLines,
-                 stores[featured]);
-    readBackList(pathIn(folder, characterList(common)), common, commonLines, stores[common]);
+    readBackList(pathIn(folder, featured), featured, featuredLines, stores[featured]);
+    readBackList(pathIn(folder, common), common, commonLines, stores[common]);
 }
 
 }  // namespace
 
-void readBackList(const std::string &path, ListId id, LineSequence &lines, ListStore &store) {
+void readBackList(const std::optional<std::string> &path, ListId id, LineSequence &lines,
+                  ListStore &store) {
     const CharacterList &list = characterList(id);
-    loadList(path, lines);
+    if (path) {
+        loadList(*path, lines);
+    }
     if (static_cast<int32_t>(lines.size()) != list.lineCount) {
         lines = splitListLines(list.bytes);
     }
     fillStore(store, lines, list.fill);
 }
 
-void loadAllLists(const std::string &folder, ListStores &stores, LineSequence &featuredLines,
-                  LineSequence &commonLines) {
+void loadAllLists(const std::optional<std::string> &folder, ListStores &stores,
+                  LineSequence &featuredLines, LineSequence &commonLines) {
     featuredLines.clear();
     commonLines.clear();
     loadPair(folder, ListId::nzz, ListId::nhz, stores, featuredLines, commonLines);
