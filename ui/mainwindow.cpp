@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -141,7 +142,10 @@ void MainWindow::createBabyControls(QWidget *group) {
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QLabel *surnameLabel =
         panelLabel(group, u"标签1"_s, QRect(21, 20, 48, 24), u"宝宝姓："_s, left);
-    panelEdit(group, u"编辑框1"_s, QRect(69, 22, 71, 20), surnameLabel->text());
+    QLineEdit *surnameBox =
+        panelEdit(group, u"编辑框1"_s, QRect(69, 22, 71, 20), surnameLabel->text());
+    // The surname has no length limit; the toolkit's default would stop it at 32,767.
+    surnameBox->setMaxLength(std::numeric_limits<int>::max());
 
     panelLabel(group, u"标签2"_s, QRect(8, 51, 58, 24), u"宝宝性别："_s, left);
     panelControl<QRadioButton>(group, u"单选框1"_s, QRect(70, 53, 31, 24), u"男"_s)

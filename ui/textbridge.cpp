@@ -7,5 +7,9 @@ QString toQString(const namer::GbkText &text) {
 }
 
 namer::GbkText toGbkText(const QString &text) {
-    return namer::gbkFromUtf8(text.toStdString());
+    // A GbkText holds no zero byte, so a U+0000 typed or pasted is dropped rather than allowed
+    // to cut off the rest of the text.
+    QString withoutNul = text;
+    withoutNul.remove(QChar(u'\0'));
+    return namer::gbkFromUtf8(withoutNul.toStdString());
 }
