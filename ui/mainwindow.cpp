@@ -23,6 +23,7 @@
 #include "maker.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "resultlabel.h"
 #include "shadowlabel.h"
 #include "statusbar.h"
 #include "statusclock.h"
@@ -187,9 +188,8 @@ void MainWindow::createResultLabels(QWidget *group) {
     int number = 5;
     for (int left : lefts) {
         for (int top : tops) {
-            QLabel *label = panelLabel(group, u"标签"_s + QString::number(number++),
-                                       QRect(left, top, 63, 24), QString(), Qt::AlignCenter);
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            applyPanelLook(placed(new ResultLabel(group), u"标签"_s + QString::number(number++),
+                                  QRect(left, top, 63, 24)));
         }
     }
 }

@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +200,31 @@ TEST_F(NamingRun, HoveringANameShowsItsMeaning) {
     QCoreApplication::sendEvent(label, &hover);
     ASSERT_EQ(shownTips.size(), 1u);
     EXPECT_EQ(shownTips.front(), TooltipFacility::instance().tipOf(label));
+}
+
+// A pasted surname is kept whole however long it is, and the run still takes a moment only.
+TEST_F(NamingRun, AMegabytePasteStaysWholeAndNamesPromptly) {
+    const QString surname = QString(512 * 1024, QChar(u'李'));  // 1 MiB as GbkText
+    QGuiApplication::clipboard()->setText(surname);
+    auto *surnameBox = control<QLineEdit>(u"编辑框1"_s);
+    surnameBox->setFocus();
+    surnameBox->paste();
+    ASSERT_EQ(surnameBox->text().size(), surname.size());
+    QElapsedTimer timer;
+    timer.start();
+    click(u"超级按钮1"_s);
+    QCoreApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 1500);  // about 0.2 s on a plain build
+    expectNames(surname, oneCharacterBoy);
+}
+
+// A U+0000 in a paste is dropped; it does not cut off what follows it.
+TEST_F(NamingRun, AZeroCharacterInAPasteIsDropped) {
+    click(u"选择框2"_s);
+    control<QLineEdit>(u"编辑框1"_s)->insert(u"李\u0000王"_s);
+    control<QLineEdit>(u"编辑框4"_s)->insert(u"\u0000文"_s);
+    click(u"超级按钮1"_s);
+    expectNames(u"李王"_s, ModeCase{"fixedMiddle", true, true, u"文"_s, Mode::fixedMiddle});
 }
 
 struct SurnameCase {
