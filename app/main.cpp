@@ -8,11 +8,11 @@
 #include "startup.h"
 
 int main(int argc, char *argv[]) {
-    std::atexit(releaseListLines);
+    std::atexit(namer::releaseListLines);
     QApplication app(argc, argv);
     installFatalErrorBox();
     MainWindow window;
-    onMainWindowCreated(window, listFolder());
+    namer::onMainWindowCreated(window, listFolder());
     window.show();
     return app.exec();
 }

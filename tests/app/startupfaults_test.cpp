@@ -247,7 +247,7 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
         ASSERT_EQ(access(dataHome.c_str(), W_OK), -1) << "the folder must not be creatable";
     }
     ASSERT_EQ(setenv("XDG_DATA_HOME", dataHome.c_str(), 1), 0);
-    releaseListLines();
+    namer::releaseListLines();
 
     MainWindow window;
     const auto start = std::chrono::steady_clock::now();
@@ -255,7 +255,7 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
         std::optional<FileSizeLimit> limit;
         if (c.folderState == FaultCase::diskFull)
             limit.emplace(4096);
-        onMainWindowCreated(window, listFolder());
+        namer::onMainWindowCreated(window, listFolder());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     window.show();
