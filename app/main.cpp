@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "fatalerrorbox.h"
-#include "listfolder.h"
+#include "platform/listfolder.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     installFatalErrorBox();
     MainWindow window;
-    namer::onMainWindowCreated(window, listFolder());
+    namer::onMainWindowCreated(window, namer::platform::listFolder());
     window.show();
     return app.exec();
 }

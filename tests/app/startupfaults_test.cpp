@@ -19,7 +19,7 @@
 
 #include "casename.h"
 #include "characterlists.h"
-#include "listfolder.h"
+#include "platform/listfolder.h"
 #include "mainwindow.h"
 #include "namingcheck.h"
 #include "startup.h"
@@ -255,7 +255,7 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
         std::optional<FileSizeLimit> limit;
         if (c.folderState == FaultCase::diskFull)
             limit.emplace(4096);
-        namer::onMainWindowCreated(window, listFolder());
+        namer::onMainWindowCreated(window, namer::platform::listFolder());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     window.show();
