@@ -7,8 +7,13 @@
 
 namespace namer {
 
+namespace {
+
+// The lines last read back from a featured and a common list file. Empty at program entry.
 LineSequence featuredLines;
 LineSequence commonLines;
+
+}  // namespace
 
 void releaseListLines() {
     LineSequence().swap(featuredLines);

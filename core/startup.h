@@ -9,12 +9,8 @@
 
 namespace namer {
 
-// The lines last read back from a featured and a common list file. Empty at program entry; after
-// start-up they hold the boys' lists until the program ends.
-extern LineSequence featuredLines;
-extern LineSequence commonLines;
-
-// The exit clean-up, registered at program entry: gives back both sequences.
+// The exit clean-up, registered at program entry: gives back the lines that start-up read last
+// (the boys' two lists), which it keeps until the program ends.
 void releaseListLines();
 
 // The two controls that carry a tooltip from start-up on.

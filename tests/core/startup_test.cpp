@@ -49,9 +49,6 @@ TEST_F(Startup, WritesTheListsAndFillsEveryStore) {
         EXPECT_EQ(readFile(folder.file(std::string(list.fileName))), list.bytes);
     }
     expectStoresFilled();
-    // The boys' pair is read last and stays until the exit clean-up.
-    EXPECT_EQ(featuredLines.size(), 79u);
-    EXPECT_EQ(commonLines.size(), 1062u);
 }
 
 TEST_F(Startup, AttachesTheButtonsTooltips) {
@@ -82,13 +79,6 @@ TEST_F(Startup, GoesOnWithoutAWritableFolderOrWithoutAnyFolder) {
     onMainWindowCreated(withoutFolder, std::nullopt);
     view.listStores = withoutFolder.listStores;
     expectStoresFilled();
-}
-
-TEST_F(Startup, ExitCleanUpGivesTheLinesBack) {
-    onMainWindowCreated(view, folder.path());
-    releaseListLines();
-    EXPECT_EQ(featuredLines.capacity(), 0u);
-    EXPECT_EQ(commonLines.capacity(), 0u);
 }
 
 }  // namespace
