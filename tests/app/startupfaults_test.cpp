@@ -16,12 +16,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "casename.h"
 #include "characterlists.h"
-#include "platform/listfolder.h"
 #include "mainwindow.h"
 #include "namingcheck.h"
+#include "platform/listfolder.h"
 #include "startup.h"
 #include "tempfolder.h"
 
@@ -38,9 +39,6 @@ std::string linesOf(const std::string &line, int count, const std::string &separ
         bytes += (i == 0 ? "" : separator) + line;
     return bytes;
 }
-
-const std::string jia = "\xBC\xD7";  // 甲
-const std::string nhzOfJia = linesOf(jia, 569);
 
 struct FaultCase {
     const char *what;
@@ -62,95 +60,103 @@ void symlinkAt(const std::string &target, const std::string &link) {
     fs::create_symlink(target, link);
 }
 
-const FaultCase faultCases[] = {
-    {"folder missing and not creatable", {}, noPreparation, FaultCase::notCreatable, {}},
-    {"folder read-only", {}, noPreparation, FaultCase::readOnly, {}},
-    {"list path is a folder",
-     {},
-     [](const std::string &folder) { fs::create_directories(folder + "/nzz.txt/inside"); },
-     FaultCase::writable,
-     {}},
-    {"list path is a FIFO",
-     {},
-     [](const std::string &folder) { ASSERT_EQ(mkfifo((folder + "/nhz.txt").c_str(), 0644), 0); },
-     FaultCase::writable,
-     {}},
-    {"link to /dev/full",
-     {},
-     [](const std::string &folder) { symlinkAt("/dev/full", folder + "/azz.txt"); },
-     FaultCase::writable,
-     {}},
-    {"link to /dev/zero",
-     {},
-     [](const std::string &folder) { symlinkAt("/dev/zero", folder + "/ahz.txt"); },
-     FaultCase::writable,
-     {}},
-    {"link to a file outside the folder",
-     {},
-     [](const std::string &folder) { symlinkAt(folder + "/../outside.txt", folder + "/nzz.txt"); },
-     FaultCase::writable,
-     {}},
-    {"dangling link",
-     {},
-     [](const std::string &folder) { symlinkAt(folder + "/gone.txt", folder + "/nhz.txt"); },
-     FaultCase::writable,
-     {}},
-    {"disk full", {}, noPreparation, FaultCase::diskFull, {}},
-    // ahz (4247 bytes) does not fit, so the earlier file stays whole and is read back.
-    {"disk full keeps an earlier file",
-     {{"ahz.txt", linesOf("\xB1\xFB", 1062)}},  // 丙
-     noPreparation,
-     FaultCase::diskFull,
-     {{ListId::ahz, linesOf("\xB1\xFB", 1062)}}},
-    // A folder that cannot be written keeps what stands there, as if the file had changed
-    // between writing and reading back.
-    {"changed file, shorter",
-     {{"nhz.txt", linesOf(jia, 568)}},
-     noPreparation,
-     FaultCase::readOnly,
-     {}},
-    {"changed file, longer",
-     {{"nhz.txt", linesOf(jia, 570)}},
-     noPreparation,
-     FaultCase::readOnly,
-     {}},
-    {"changed file, empty", {{"nhz.txt", ""}}, noPreparation, FaultCase::readOnly, {}},
-    {"changed file, CR only",
-     {{"nhz.txt", linesOf(jia, 569, "\r")}},
-     noPreparation,
-     FaultCase::readOnly,
-     {}},
-    {"changed file, LF only",
-     {{"nhz.txt", linesOf(jia, 569, "\n")}},
-     noPreparation,
-     FaultCase::readOnly,
-     {{ListId::nhz, nhzOfJia}}},
-    {"changed file, zero bytes",
-     {{"nhz.txt", linesOf(jia + std::string(1, '\0'), 569)}},
-     noPreparation,
-     FaultCase::readOnly,
-     {{ListId::nhz, nhzOfJia}}},
-    {"changed file, 0x1A",
-     {{"nhz.txt", linesOf(jia + "\x1A", 569)}},
-     noPreparation,
-     FaultCase::readOnly,
-     {{ListId::nhz, linesOf(jia + "\x1A", 569)}}},
-    {"changed file, 10 MB",
-     {{"nhz.txt", std::string(10 << 20, 'a')}},
-     noPreparation,
-     FaultCase::readOnly,
-     {}},
-    {"changed featured file with the right line count",
-     {{"nzz.txt", linesOf("\xD2\xD2|\xBA\xAC\xD2\xE5", 75)}},  // 乙|含义
-     noPreparation,
-     FaultCase::readOnly,
-     {{ListId::nzz, linesOf("\xD2\xD2|\xBA\xAC\xD2\xE5", 75)}}},
-    {"earlier file read-only",
-     {{"nhz.txt", nhzOfJia}},
-     [](const std::string &folder) { fs::permissions(folder + "/nhz.txt", fs::perms(0444)); },
-     FaultCase::readOnly,
-     {}},
-};
+std::vector<FaultCase> faultCases() {
+    const std::string jia = "\xBC\xD7";  // 甲
+    const std::string nhzOfJia = linesOf(jia, 569);
+    return {
+        {"folder missing and not creatable", {}, noPreparation, FaultCase::notCreatable, {}},
+        {"folder read-only", {}, noPreparation, FaultCase::readOnly, {}},
+        {"list path is a folder",
+         {},
+         [](const std::string &folder) { fs::create_directories(folder + "/nzz.txt/inside"); },
+         FaultCase::writable,
+         {}},
+        {"list path is a FIFO",
+         {},
+         [](const std::string &folder) {
+             ASSERT_EQ(mkfifo((folder + "/nhz.txt").c_str(), 0644), 0);
+         },
+         FaultCase::writable,
+         {}},
+        {"link to /dev/full",
+         {},
+         [](const std::string &folder) { symlinkAt("/dev/full", folder + "/azz.txt"); },
+         FaultCase::writable,
+         {}},
+        {"link to /dev/zero",
+         {},
+         [](const std::string &folder) { symlinkAt("/dev/zero", folder + "/ahz.txt"); },
+         FaultCase::writable,
+         {}},
+        {"link to a file outside the folder",
+         {},
+         [](const std::string &folder) {
+             symlinkAt(folder + "/../outside.txt", folder + "/nzz.txt");
+         },
+         FaultCase::writable,
+         {}},
+        {"dangling link",
+         {},
+         [](const std::string &folder) { symlinkAt(folder + "/gone.txt", folder + "/nhz.txt"); },
+         FaultCase::writable,
+         {}},
+        {"disk full", {}, noPreparation, FaultCase::diskFull, {}},
+        // ahz (4247 bytes) does not fit, so the earlier file stays whole and is read back.
+        {"disk full keeps an earlier file",
+         {{"ahz.txt", linesOf("\xB1\xFB", 1062)}},  // 丙
+         noPreparation,
+         FaultCase::diskFull,
+         {{ListId::ahz, linesOf("\xB1\xFB", 1062)}}},
+        // A folder that cannot be written keeps what stands there, as if the file had changed
+        // between writing and reading back.
+        {"changed file, shorter",
+         {{"nhz.txt", linesOf(jia, 568)}},
+         noPreparation,
+         FaultCase::readOnly,
+         {}},
+        {"changed file, longer",
+         {{"nhz.txt", linesOf(jia, 570)}},
+         noPreparation,
+         FaultCase::readOnly,
+         {}},
+        {"changed file, empty", {{"nhz.txt", ""}}, noPreparation, FaultCase::readOnly, {}},
+        {"changed file, CR only",
+         {{"nhz.txt", linesOf(jia, 569, "\r")}},
+         noPreparation,
+         FaultCase::readOnly,
+         {}},
+        {"changed file, LF only",
+         {{"nhz.txt", linesOf(jia, 569, "\n")}},
+         noPreparation,
+         FaultCase::readOnly,
+         {{ListId::nhz, nhzOfJia}}},
+        {"changed file, zero bytes",
+         {{"nhz.txt", linesOf(jia + std::string(1, '\0'), 569)}},
+         noPreparation,
+         FaultCase::readOnly,
+         {{ListId::nhz, nhzOfJia}}},
+        {"changed file, 0x1A",
+         {{"nhz.txt", linesOf(jia + "\x1A", 569)}},
+         noPreparation,
+         FaultCase::readOnly,
+         {{ListId::nhz, linesOf(jia + "\x1A", 569)}}},
+        {"changed file, 10 MB",
+         {{"nhz.txt", std::string(10 << 20, 'a')}},
+         noPreparation,
+         FaultCase::readOnly,
+         {}},
+        {"changed featured file with the right line count",
+         {{"nzz.txt", linesOf("\xD2\xD2|\xBA\xAC\xD2\xE5", 75)}},  // 乙|含义
+         noPreparation,
+         FaultCase::readOnly,
+         {{ListId::nzz, linesOf("\xD2\xD2|\xBA\xAC\xD2\xE5", 75)}}},
+        {"earlier file read-only",
+         {{"nhz.txt", nhzOfJia}},
+         [](const std::string &folder) { fs::permissions(folder + "/nhz.txt", fs::perms(0444)); },
+         FaultCase::readOnly,
+         {}},
+    };
+}
 
 const ModeCase everyMode[] = {
     {"oneCharacterBoy", true, false, {}, Mode::oneCharacter},
@@ -302,6 +308,6 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StartupFaults, testing::ValuesIn(faultCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Rows, StartupFaults, testing::ValuesIn(faultCases()), CaseName());
 
 }  // namespace
