@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "core/platform/listfolder.h"
+#include "core/startup.h"
 #include "fatalerrorbox.h"
-#include "platform/listfolder.h"
 #include "mainwindow.h"
-#include "startup.h"
 
 int main(int argc, char *argv[]) {
     std::atexit(namer::releaseListLines);

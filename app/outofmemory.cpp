@@ -9,7 +9,7 @@
 #include <new>
 #include <thread>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
 
 namespace {
 

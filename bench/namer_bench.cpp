@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "listloading.h"
-#include "namegenerator.h"
-#include "random.h"
-#include "textcodec.h"
+#include "core/listloading.h"
+#include "core/namegenerator.h"
+#include "core/random.h"
+#include "core/textcodec.h"
 
 namespace namer {
 namespace {

@@ -1,4 +1,4 @@
-#include "characterlists.h"
+#include "core/characterlists.h"
 
 namespace namer {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "liststore.h"
+#include "core/liststore.h"
 
 namespace namer {
 

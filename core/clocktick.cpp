@@ -1,4 +1,4 @@
-#include "clocktick.h"
+#include "core/clocktick.h"
 
 namespace namer {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "datetimetext.h"
-#include "gbktext.h"
+#include "core/datetimetext.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gbktext.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

@@ -1,4 +1,4 @@
-#include "fatalerror.h"
+#include "core/fatalerror.h"
 
 #include <atomic>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "systemtexts.h"
-#include "textcodec.h"
+#include "core/systemtexts.h"
+#include "core/textcodec.h"
 
 namespace namer {
 

@@ -1,8 +1,8 @@
-#include "listfiles.h"
+#include "core/listfiles.h"
 
 #include <algorithm>
 
-#include "platform/files.h"
+#include "core/platform/files.h"
 
 namespace namer {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gbktext.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

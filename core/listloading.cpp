@@ -1,4 +1,4 @@
-#include "listloading.h"
+#include "core/listloading.h"
 
 namespace namer {
 

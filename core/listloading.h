@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "characterlists.h"
-#include "listfiles.h"
+#include "core/characterlists.h"
+#include "core/listfiles.h"
 
 namespace namer {
 

@@ -1,4 +1,4 @@
-#include "liststore.h"
+#include "core/liststore.h"
 
 namespace namer {
 

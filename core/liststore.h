@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "gbktext.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

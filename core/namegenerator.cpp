@@ -1,10 +1,10 @@
-#include "namegenerator.h"
+#include "core/namegenerator.h"
 
 #include <optional>
 
-#include "fatalerror.h"
-#include "random.h"
-#include "systemtexts.h"
+#include "core/fatalerror.h"
+#include "core/random.h"
+#include "core/systemtexts.h"
 
 namespace namer {
 

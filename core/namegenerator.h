@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "characterlists.h"
-#include "gbktext.h"
+#include "core/characterlists.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

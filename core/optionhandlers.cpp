@@ -1,4 +1,4 @@
-#include "optionhandlers.h"
+#include "core/optionhandlers.h"
 
 namespace namer {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "gbktext.h"
-#include "namegenerator.h"
+#include "core/gbktext.h"
+#include "core/namegenerator.h"
 
 namespace namer {
 

@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "core/startup.h"
 
-#include "listloading.h"
-#include "platform/clock.h"
-#include "random.h"
-#include "systemtexts.h"
+#include "core/listloading.h"
+#include "core/platform/clock.h"
+#include "core/random.h"
+#include "core/systemtexts.h"
 
 namespace namer {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "characterlists.h"
-#include "gbktext.h"
-#include "listfiles.h"
+#include "core/characterlists.h"
+#include "core/gbktext.h"
+#include "core/listfiles.h"
 
 namespace namer {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "gbktext.h"
+#include "core/gbktext.h"
 
 namespace namer {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
 #include "handlerblocker.h"
 #include "textbridge.h"
 

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "characterlists.h"
+#include "core/characterlists.h"
+#include "core/startup.h"
 #include "messagebox.h"
-#include "startup.h"
 
 class WindowNamingForm;
 

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 using namespace namer;
 

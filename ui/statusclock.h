@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "clocktick.h"
-#include "gbktext.h"
+#include "core/clocktick.h"
+#include "core/gbktext.h"
 
 class QTimer;
 

@@ -1,6 +1,6 @@
 #include "textbridge.h"
 
-#include "textcodec.h"
+#include "core/textcodec.h"
 
 QString toQString(const namer::GbkText &text) {
     return QString::fromStdString(namer::utf8FromGbk(text));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "gbktext.h"
+#include "core/gbktext.h"
 
 // The one crossing between control text and GbkText. GbkText is GB18030 underneath, so a
 // character that GBK lacks survives the round trip instead of turning into "?".

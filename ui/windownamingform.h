@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/namegenerator.h"
+#include "core/optionhandlers.h"
 #include "messagebox.h"
-#include "namegenerator.h"
-#include "optionhandlers.h"
 
 class QAbstractButton;
 class QLabel;

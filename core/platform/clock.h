@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "datetimetext.h"
+#include "core/datetimetext.h"
 
 // The system's clocks. One implementation per platform.
 namespace namer::platform {

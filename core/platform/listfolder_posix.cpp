@@ -1,5 +1,5 @@
-#include "platform/listfolder.h"
-#include "platform/xdgdatahome.h"
+#include "core/platform/listfolder.h"
+#include "core/platform/xdgdatahome.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "platform/listfolder.h"
+#include "core/platform/listfolder.h"
 
 #include <cstdlib>
 #include <filesystem>

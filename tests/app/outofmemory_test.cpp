@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "casename.h"
-#include "characterlists.h"
+#include "core/characterlists.h"
+#include "core/platform/listfolder.h"
+#include "core/startup.h"
 #include "mainwindow.h"
 #include "namingcheck.h"
-#include "platform/listfolder.h"
-#include "startup.h"
 #include "tempfolder.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "clocktick.h"
-#include "textcodec.h"
+#include "core/clocktick.h"
+#include "core/textcodec.h"
 
 namespace namer {
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "listloading.h"
+#include "core/listloading.h"
 #include "tempfolder.h"
 
 namespace namer {

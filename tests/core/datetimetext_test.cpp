@@ -2,7 +2,7 @@
 
 #include "casename.h"
 
-#include "datetimetext.h"
+#include "core/datetimetext.h"
 #include "gbk.h"
 
 namespace namer {

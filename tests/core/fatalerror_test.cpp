@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
+#include "core/textcodec.h"
 #include "gbk.h"
-#include "textcodec.h"
 
 namespace namer {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "casename.h"
 
+#include "core/gbktext.h"
 #include "gbk.h"
-#include "gbktext.h"
 
 namespace namer {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <set>
 
-#include "listfiles.h"
+#include "core/listfiles.h"
 #include "tempfolder.h"
 
 namespace namer {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/listfolder.h"
-#include "platform/xdgdatahome.h"
+#include "core/platform/listfolder.h"
+#include "core/platform/xdgdatahome.h"
 #include "tempfolder.h"
 
 namespace namer::platform {

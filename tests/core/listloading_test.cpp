@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/listloading.h"
 #include "gbk.h"
-#include "listloading.h"
 #include "tempfolder.h"
 
 namespace namer {

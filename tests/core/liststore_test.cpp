@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/liststore.h"
 #include "gbk.h"
-#include "liststore.h"
 
 namespace namer {
 namespace {

@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
+#include "core/listfiles.h"
+#include "core/namegenerator.h"
+#include "core/random.h"
+#include "core/textcodec.h"
 #include "gbk.h"
-#include "listfiles.h"
-#include "namegenerator.h"
-#include "random.h"
-#include "textcodec.h"
 
 namespace namer {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <ostream>
 
+#include "core/optionhandlers.h"
 #include "gbk.h"
-#include "optionhandlers.h"
 
 namespace namer {
 namespace {

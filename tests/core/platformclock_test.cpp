@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "platform/clock.h"
+#include "core/platform/clock.h"
 
 namespace namer {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace namer {
 namespace {

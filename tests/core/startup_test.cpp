@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "core/random.h"
+#include "core/startup.h"
 #include "gbk.h"
-#include "random.h"
-#include "startup.h"
 #include "tempfolder.h"
 
 namespace namer {

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "fatalerror.h"
+#include "core/fatalerror.h"
 #include "fatalerrorbox.h"
 #include "textbridge.h"
 

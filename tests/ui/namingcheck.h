@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "characterlists.h"
+#include "core/characterlists.h"
 #include "textbridge.h"
 #include "tooltipfacility.h"
 #include "typing.h"

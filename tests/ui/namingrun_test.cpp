@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "listloading.h"
+#include "core/listloading.h"
 #include "mainwindow.h"
 #include "namingcheck.h"
 #include "textbridge.h"

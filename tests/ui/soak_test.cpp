@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "listloading.h"
+#include "core/listloading.h"
 #include "mainwindow.h"
 #include "statusclock.h"
 

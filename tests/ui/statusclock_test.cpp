@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include "core/textcodec.h"
 #include "statusclock.h"
-#include "textcodec.h"
 
 using namer::DateTime;
 
