@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
 #include "core/characterlists.h"
 #include "core/startup.h"
 #include "messagebox.h"
+#include "windowcontrols.h"
 
 class WindowNamingForm;
 
@@ -37,10 +39,12 @@ private:
     void createBabyControls(QWidget *group);
     void createOptionControls(QWidget *group);
     void createResultLabels(QWidget *group);
-    void dragBySurface(QWidget *picture);
+    void dragBySurfaces();
 
     namer::ListStores listStores;
-    MessageFunction messageFunction = showMessage;
+    WindowControls controls;
+    // The window's surfaces that drag it: the picture box, the group boxes and the labels.
+    std::vector<QWidget *> dragSurfaces;
     // The generator's view of the controls, found once rather than at every click.
     std::unique_ptr<WindowNamingForm> namingForm;
 };

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "maker.h"
+#include "textbridge.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,10 @@ StatusBar::StatusBar(QWidget *parent) : QWidget(parent) {
 void StatusBar::setPartText(int part, const QString &text) {
     if (part >= 0 && part < partCount)
         parts[part]->setText(text);
+}
+
+void StatusBar::setPartText(int32_t part, const namer::GbkText &text) {
+    setPartText(static_cast<int>(part), toQString(text));
 }
 
 QString StatusBar::partText(int part) const {

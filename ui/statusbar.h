@@ -4,11 +4,13 @@
 
 #include <QWidget>
 
+#include "core/clocktick.h"
+
 class QLabel;
 
 // The window's status bar: six text parts of fixed widths side by side, numbered from 0, the
 // last two with a sunken border. It stays where it is placed and has no size grip.
-class StatusBar : public QWidget {
+class StatusBar : public QWidget, public namer::StatusBarView {
     Q_OBJECT
 
 public:
@@ -18,6 +20,7 @@ public:
 
     // A part number outside 0 to 5 changes nothing.
     void setPartText(int part, const QString &text);
+    void setPartText(int32_t part, const namer::GbkText &text) override;
     // The empty text for a part number outside 0 to 5.
     QString partText(int part) const;
 

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 
 #include "core/clocktick.h"
-#include "core/gbktext.h"
 
 class QTimer;
 
-// The status-bar clock: its timer 时钟1 starts at creation and writes the date into part 1 and
-// the time into part 3 once a second.
+// The status-bar clock: its timer 时钟1 starts at creation and, once a second, runs the clock
+// handler on the status bar. Make it a child of the status bar, so that it goes with it.
 class StatusClock : public QObject {
     Q_OBJECT
 
 public:
-    using PartTextSetter = std::function<void(int part, const namer::GbkText &text)>;
-    using DateTimeSource = namer::DateTimeSource;
-
-    explicit StatusClock(PartTextSetter setPartText, QObject *parent = nullptr);
+    StatusClock(namer::StatusBarView &statusBar, QObject *parent);
     // now is read twice per tick, first for the date and then for the time.
-    StatusClock(PartTextSetter setPartText, DateTimeSource now, QObject *parent = nullptr);
+    StatusClock(namer::StatusBarView &statusBar, namer::DateTimeSource now, QObject *parent);
 
     QTimer *timer() const { return clockTimer; }
 
@@ -28,7 +22,7 @@ public slots:
     void onClockTick();
 
 private:
-    PartTextSetter setPartText;
-    DateTimeSource now;
+    namer::StatusBarView &statusBar;
+    namer::DateTimeSource now;
     QTimer *clockTimer;
 };

@@ -1,5 +1,7 @@
 #include "windownamingform.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -9,52 +11,33 @@
 #include "textbridge.h"
 #include "tooltipfacility.h"
 
-using namespace Qt::StringLiterals;
+WindowNamingForm::WindowNamingForm(const WindowControls &controls, MessageFunction showMessage)
+    : controls(controls), messageFunction(std::move(showMessage)) {}
 
-namespace {
-
-template <typename Control>
-Control *controlNamed(const QWidget *window, const QString &name) {
-    auto *control = window->findChild<Control *>(name);
-    Q_ASSERT_X(control != nullptr, "WindowNamingForm", "a control of the main window is missing");
-    return control;
-}
-
-}  // namespace
-
-WindowNamingForm::WindowNamingForm(QWidget *window, const MessageFunction &showMessage)
-    : surnameBox(controlNamed<QLineEdit>(window, u"编辑框1"_s)),
-      middleBox(controlNamed<QLineEdit>(window, u"编辑框4"_s)),
-      oneCharacterBox(controlNamed<QAbstractButton>(window, u"选择框1"_s)),
-      twoCharactersBox(controlNamed<QAbstractButton>(window, u"选择框2"_s)),
-      boyButton(controlNamed<QAbstractButton>(window, u"单选框1"_s)),
-      resultGroup(controlNamed<QWidget>(window, u"分组框3"_s)),
-      messageFunction(showMessage) {
-    // Slot 1 is 标签5, slot 20 is 标签24.
-    for (int32_t slot = 1; slot <= namer::resultSlotCount; ++slot)
-        slotLabels[slot - 1] = controlNamed<QLabel>(window, u"标签"_s + QString::number(slot + 4));
+void WindowNamingForm::setMessageFunction(MessageFunction function) {
+    messageFunction = std::move(function);
 }
 
 namer::GbkText WindowNamingForm::surname() const {
-    return toGbkText(surnameBox->text());
+    return toGbkText(controls.surnameBox->text());
 }
 
 void WindowNamingForm::setSurname(const namer::GbkText &text) {
-    surnameBox->setText(toQString(text));
+    controls.surnameBox->setText(toQString(text));
 }
 
 namer::GbkText WindowNamingForm::middleText() const {
-    return toGbkText(middleBox->text());
+    return toGbkText(controls.middleBox->text());
 }
 
 QAbstractButton *WindowNamingForm::optionBox(namer::FormOption option) const {
     switch (option) {
         case namer::FormOption::oneCharacter:
-            return oneCharacterBox;
+            return controls.oneCharacterBox;
         case namer::FormOption::twoCharacters:
-            return twoCharactersBox;
+            return controls.twoCharactersBox;
         case namer::FormOption::boy:
-            return boyButton;
+            return controls.boyButton;
     }
     return nullptr;
 }
@@ -68,11 +51,11 @@ void WindowNamingForm::setChecked(namer::FormOption option, bool checked) {
 }
 
 void WindowNamingForm::setMiddleEnabled(bool enabled) {
-    middleBox->setEnabled(enabled);
+    controls.middleBox->setEnabled(enabled);
 }
 
 void WindowNamingForm::setMiddleText(const namer::GbkText &text) {
-    middleBox->setText(toQString(text));
+    controls.middleBox->setText(toQString(text));
 }
 
 void WindowNamingForm::endProgram(int32_t status) {
@@ -82,7 +65,7 @@ void WindowNamingForm::endProgram(int32_t status) {
 }
 
 QLabel *WindowNamingForm::slotLabel(int32_t slot) const {
-    return slot >= 1 && slot <= namer::resultSlotCount ? slotLabels[slot - 1] : nullptr;
+    return slot >= 1 && slot <= namer::resultSlotCount ? controls.resultLabels[slot - 1] : nullptr;
 }
 
 void WindowNamingForm::setSlotCaption(int32_t slot, const namer::GbkText &caption) {
@@ -95,7 +78,7 @@ void WindowNamingForm::setSlotTooltip(int32_t slot, const namer::GbkText &toolti
 }
 
 void WindowNamingForm::showResultGroup() {
-    resultGroup->setVisible(true);
+    controls.resultGroup->setVisible(true);
 }
 
 void WindowNamingForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {

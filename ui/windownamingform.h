@@ -6,16 +6,18 @@
 #include "core/optionhandlers.h"
 #include "messagebox.h"
 
+#include "windowcontrols.h"
+
 class QAbstractButton;
 class QLabel;
-class QLineEdit;
-class QWidget;
 
-// The handlers' view of the main window: its controls, found by their names.
+// The handlers' view of the main window's controls.
 class WindowNamingForm : public namer::NamingForm, public namer::OptionForm {
 public:
-    // showMessage is read at each missing-surname report, so the window may replace it later.
-    WindowNamingForm(QWidget *window, const MessageFunction &showMessage);
+    WindowNamingForm(const WindowControls &controls, MessageFunction showMessage);
+
+    // How a missing surname is reported: showMessage unless replaced.
+    void setMessageFunction(MessageFunction function);
 
     namer::GbkText surname() const override;
     void setSurname(const namer::GbkText &text) override;
@@ -35,12 +37,6 @@ private:
     QLabel *slotLabel(int32_t slot) const;
     QAbstractButton *optionBox(namer::FormOption option) const;
 
-    QLineEdit *surnameBox;
-    QLineEdit *middleBox;
-    QAbstractButton *oneCharacterBox;
-    QAbstractButton *twoCharactersBox;
-    QAbstractButton *boyButton;
-    std::array<QLabel *, namer::resultSlotCount> slotLabels;
-    QWidget *resultGroup;
-    const MessageFunction &messageFunction;
+    WindowControls controls;
+    MessageFunction messageFunction;
 };

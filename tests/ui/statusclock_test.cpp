@@ -20,25 +20,34 @@ struct PartText {
     bool operator==(const PartText &) const = default;
 };
 
-// A status bar that records what it is told and a clock that returns the given instants in turn.
+// A status bar that records what it is told.
+class RecordingStatusBar : public namer::StatusBarView {
+public:
+    std::vector<PartText> written;
+    void setPartText(int32_t part, const namer::GbkText &text) override {
+        written.push_back({part, namer::utf8FromGbk(text)});
+    }
+};
+
+// A clock that returns the given instants in turn.
 class StatusClockTest : public testing::Test {
 protected:
     StatusClock &makeClock(std::deque<DateTime> instants) {
         readings = std::move(instants);
         clock = std::make_unique<StatusClock>(
-            [this](int part, const namer::GbkText &text) {
-                written.push_back({part, namer::utf8FromGbk(text)});
-            },
+            statusBar,
             [this] {
                 const DateTime next = readings.front();
                 readings.pop_front();
                 return next;
-            });
+            },
+            nullptr);
         return *clock;
     }
 
     std::deque<DateTime> readings;
-    std::vector<PartText> written;
+    RecordingStatusBar statusBar;
+    std::vector<PartText> &written = statusBar.written;
     std::unique_ptr<StatusClock> clock;
 };
 
