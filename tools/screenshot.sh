@@ -12,7 +12,7 @@ program=${2:-}
 tools/install-deps.sh --screenshot
 if [[ -z "$program" ]]; then
     cmake --workflow --preset release
-    program=build/release/app/tavelin-namer
+    program=build/release/qt/tavelin-namer
 fi
 
 scratch=$(mktemp -d)

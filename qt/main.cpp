@@ -1,0 +1,18 @@
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "core/platform/listfolder.h"
+#include "core/startup.h"
+#include "qt/fatalerrorbox.h"
+#include "qt/mainwindow.h"
+
+int main(int argc, char *argv[]) {
+    std::atexit(namer::releaseListLines);
+    QApplication app(argc, argv);
+    installFatalErrorBox();
+    MainWindow window;
+    namer::onMainWindowCreated(window, namer::platform::listFolder());
+    window.show();
+    return app.exec();
+}
