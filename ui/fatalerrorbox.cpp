@@ -7,6 +7,7 @@
 
 #include "fatalerror.h"
 #include "handlerblocker.h"
+#include "messagebox.h"
 #include "textbridge.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ void showFatalErrorBox(int32_t code, const namer::GbkText &message) {
     }
     QMessageBox box(QMessageBox::Critical, u"错误"_s,
                     toQString(namer::fatalErrorText(code, message)), QMessageBox::Ok);
+    removeButtonIcons(box);
     box.setWindowModality(Qt::ApplicationModal);
     HandlerBlocker blocker(&box);
     box.exec();
