@@ -17,7 +17,15 @@ deb=${debs[0]}
 
 scratch=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+# Stops what was started, the last first: the program before its display.
+clean_up() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap clean_up EXIT
 failures=0
 fail() {
     echo "FAILED: $*" >&2
@@ -35,8 +43,9 @@ echo "== desktop-file-validate"
 desktop-file-validate "$desktop" || fail "desktop entry is not valid"
 
 echo "== appstreamcli validate"
-metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "${metainfo[@]}" || fail "AppStream metainfo is not valid"
+# The id is the maker's address, tavelin.cn, in reverse-DNS form.
+metainfo=usr/share/metainfo/cn.tavelin.namer.metainfo.xml
+appstreamcli validate --no-net "$root/$metainfo" || fail "AppStream metainfo is not valid"
 
 echo "== Depends and Recommends"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -55,7 +64,7 @@ expected=(
     usr/share/doc/tavelin-namer/changelog.gz
     usr/share/doc/tavelin-namer/copyright
     usr/share/man/man1/tavelin-namer.1.gz
-    "${metainfo[0]#"$root"/}"
+    "$metainfo"
 )
 for size in 16 24 32 48 64 72 96 128; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/tavelin-namer.png")
