@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
-# are missing; Xvfb comes with the base set for machines without a display. Runs apt-get as root,
-# or through sudo for an ordinary user.
+# are missing; Xvfb comes with the base set for machines without a display. --package adds what
+# making the .deb needs, --test what the tests and the package's checks need. Runs apt-get as
+# root, or through sudo for an ordinary user.
 set -euo pipefail
 
 packages=(

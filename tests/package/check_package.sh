@@ -9,10 +9,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+# A package left from an earlier version must not stand in for the one built now.
+rm -f build/package/tavelin-namer_*.deb
 cmake --workflow --preset package
 
 debs=(build/package/tavelin-namer_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "expected one .deb, found: ${debs[*]}" >&2; exit 1; }
+if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+    echo "expected one .deb, found: ${debs[*]}" >&2
+    exit 1
+fi
 deb=${debs[0]}
 
 scratch=$(mktemp -d)
