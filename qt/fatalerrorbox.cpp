@@ -5,6 +5,7 @@
 
 #include "core/fatalerror.h"
 #include "qt/handlerblocker.h"
+#include "qt/messagebox.h"
 #include "qt/textbridge.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,7 @@ namespace {
 void showFatalErrorBox(int32_t code, const namer::GbkText &message) {
     QMessageBox box(QMessageBox::Critical, u"错误"_s,
                     toQString(namer::fatalErrorText(code, message)), QMessageBox::Ok);
+    removeButtonIcons(box);
     box.setWindowModality(Qt::ApplicationModal);
     HandlerBlocker blocker(&box);
     box.exec();

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
-# are missing; Xvfb comes with the base set for machines without a display. Runs apt-get as root,
-# or through sudo for an ordinary user.
+# are missing; Xvfb comes with the base set for machines without a display. --package adds what
+# making the .deb needs, --test what the tests and the package's checks need. Runs apt-get as
+# root, or through sudo for an ordinary user.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkgconf
-    qt6-base-dev libqt6widgets6
+    qt6-base-dev libqt6widgets6 qt6-translations-l10n
     libjpeg62-turbo-dev
     fonts-wqy-microhei
     xvfb xauth
 )
+# What the package workflow and the checks of its result need.
+packaging=(dpkg-dev file)
+package_checks=(lintian appstream desktop-file-utils)
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=("${packaging[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 x11-utils xdotool
-               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+               "${packaging[@]}" "${package_checks[@]}")
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
     packages+=(x11-utils xdotool imagemagick)

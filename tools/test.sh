@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; exits non-zero on any failure.
+# Installs what is missing, builds everything and runs every test, then builds the Debian package
+# and checks it; exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 cmake --workflow --preset testing
+tests/package/check_package.sh

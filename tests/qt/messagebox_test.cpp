@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "qt/messagebox.h"
+#include "tests/qt/dialogbuttonicons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,12 +18,14 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QMessageBox::StandardButtons buttons;
+    bool buttonHasIcon = true;
     Qt::WindowModality modality = Qt::NonModal;
     bool ownerless = false;
     int ticksWhileShown = 0;
 };
 
 TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
+    useStyleWithDialogButtonIcons();
     QWidget window;
     window.show();
     int ticks = 0;
@@ -40,6 +43,7 @@ TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
                 box->text(),
                 box->icon(),
                 box->standardButtons(),
+                !box->button(QMessageBox::Ok)->icon().isNull(),
                 box->windowModality(),
                 box->parentWidget() == nullptr,
                 ticks};
@@ -52,6 +56,7 @@ TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
     EXPECT_EQ(seen.text, u"没有添写宝宝的姓氏."_s);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_FALSE(seen.buttonHasIcon);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     EXPECT_TRUE(seen.ownerless);
     EXPECT_GT(seen.ticksWhileShown, 0);
