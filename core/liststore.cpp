@@ -1,5 +1,7 @@
 #include "core/liststore.h"
 
+#include <utility>
+
 namespace namer {
 
 namespace {
@@ -7,27 +9,48 @@ namespace {
 // The widest meaning a featured store takes from a line.
 constexpr int32_t meaningLimit = 999;
 
+size_t cellCount(int32_t rows, int32_t columns) {
+    return static_cast<size_t>(rows) * static_cast<size_t>(columns);
+}
+
 }  // namespace
 
 ListStore::ListStore(int32_t rows, int32_t columns)
-    : columns_(columns),
-      cells_(static_cast<size_t>(rows), std::vector<GbkText>(static_cast<size_t>(columns))) {}
+    : columns_(columns), rows_(rows), cells_(cellCount(rows, columns)) {}
 
 void ListStore::setRowCount(int32_t n) {
     if (n > 0) {
-        cells_.resize(static_cast<size_t>(n), std::vector<GbkText>(static_cast<size_t>(columns_)));
+        cells_.resize(cellCount(n, columns_));
+        rows_ = n;
     }
 }
 
+const GbkText *ListStore::cellAt(int32_t row, int32_t column) const {
+    if (row >= 0 && row < rows_ && column >= 0 && column < columns_) {
+        return &cells_[cellCount(row, columns_) + static_cast<size_t>(column)];
+    }
+    return nullptr;
+}
+
+GbkText *ListStore::cellAt(int32_t row, int32_t column) {
+    return const_cast<GbkText *>(std::as_const(*this).cellAt(row, column));
+}
+
 void ListStore::setCell(int32_t row, int32_t column, const GbkText &text) {
-    if (row >= 0 && row < rowCount() && column >= 0 && column < columns_) {
-        cells_[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+    if (GbkText *cell = cellAt(row, column)) {
+        *cell = text;
+    }
+}
+
+void ListStore::setCell(int32_t row, int32_t column, GbkText &&text) {
+    if (GbkText *cell = cellAt(row, column)) {
+        *cell = std::move(text);
     }
 }
 
 std::optional<GbkText> ListStore::getCell(int32_t row, int32_t column) const {
-    if (row >= 0 && row < rowCount() && column >= 0 && column < columns_) {
-        return cells_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    if (const GbkText *cell = cellAt(row, column)) {
+        return *cell;
     }
     return std::nullopt;
 }

@@ -14,19 +14,27 @@ class ListStore {
 public:
     ListStore(int32_t rows, int32_t columns);
 
-    int32_t rowCount() const { return static_cast<int32_t>(cells_.size()); }
+    int32_t rowCount() const { return rows_; }
 
     // n > 0: exactly n rows afterwards, kept rows keep their cells, added rows are empty.
     // n <= 0: nothing changes.
     void setRowCount(int32_t n);
-    // Copies text into the cell; a row or column outside the store changes nothing.
+    // Copies text into the cell (or takes it over, when handed over); a row or column outside
+    // the store changes nothing.
     void setCell(int32_t row, int32_t column, const GbkText &text);
+    void setCell(int32_t row, int32_t column, GbkText &&text);
     // The cell's text (empty for a cell never set), or nothing for a cell outside the store.
     std::optional<GbkText> getCell(int32_t row, int32_t column) const;
+    // The same cell in place, valid until the store next changes; null outside the store.
+    const GbkText *cellAt(int32_t row, int32_t column) const;
 
 private:
+    GbkText *cellAt(int32_t row, int32_t column);
+
     int32_t columns_;
-    std::vector<std::vector<GbkText>> cells_;
+    int32_t rows_;
+    // Row by row, columns_ cells each.
+    std::vector<GbkText> cells_;
 };
 
 enum class Fill { featured, common };

@@ -1,7 +1,5 @@
 #include "core/namegenerator.h"
 
-#include <optional>
-
 #include "core/fatalerror.h"
 #include "core/random.h"
 #include "core/systemtexts.h"
@@ -37,23 +35,25 @@ Sources sourcesFor(bool boy, const ListStores &stores) {
             characterList(common).lineCount - 1};
 }
 
+// The cell a run draws, read in place; a cell outside its store stops the run.
+const GbkText &drawnCell(const ListStore &store, int32_t row, int32_t column) {
+    const GbkText *cell = store.cellAt(row, column);
+    if (cell == nullptr) {
+        reportTypeMismatch();
+    }
+    return *cell;
+}
+
 // One featured-mode slot: the featured row's meaning becomes the tooltip and its character the
 // first given character, then a common row gives the second.
 void fillFeaturedSlot(NamingForm &form, int32_t slot, const GbkText &surname,
                       const Sources &sources) {
     const int32_t featuredRow = randomInRange(1, sources.featuredHigh);
-    const std::optional<GbkText> meaning = sources.featured.getCell(featuredRow, 2);
-    if (!meaning) {
-        reportTypeMismatch();
-    }
-    form.setSlotTooltip(slot, *meaning);
-    const std::optional<GbkText> featuredCharacter = sources.featured.getCell(featuredRow, 1);
+    form.setSlotTooltip(slot, drawnCell(sources.featured, featuredRow, 2));
+    const GbkText &featuredCharacter = drawnCell(sources.featured, featuredRow, 1);
     const int32_t commonRow = randomInRange(1, sources.commonHigh);
-    const std::optional<GbkText> commonCharacter = sources.common.getCell(commonRow, 1);
-    if (!commonCharacter || !featuredCharacter) {
-        reportTypeMismatch();
-    }
-    form.setSlotCaption(slot, joinText(surname, *featuredCharacter, *commonCharacter));
+    const GbkText &commonCharacter = drawnCell(sources.common, commonRow, 1);
+    form.setSlotCaption(slot, joinText(surname, featuredCharacter, commonCharacter));
 }
 
 // One slot of one-character or fixed-middle mode (middle is empty in the former). Such a name has
@@ -61,11 +61,7 @@ void fillFeaturedSlot(NamingForm &form, int32_t slot, const GbkText &surname,
 void fillCommonSlot(NamingForm &form, int32_t slot, const GbkText &surname, const GbkText &middle,
                     const Sources &sources) {
     const int32_t row = randomInRange(1, sources.commonHigh);
-    const std::optional<GbkText> character = sources.common.getCell(row, 1);
-    if (!character) {
-        reportTypeMismatch();
-    }
-    form.setSlotCaption(slot, joinText(surname, middle, *character));
+    form.setSlotCaption(slot, joinText(surname, middle, drawnCell(sources.common, row, 1)));
     form.setSlotTooltip(slot, GbkText());
 }
 
