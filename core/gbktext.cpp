@@ -1,6 +1,8 @@
 #include "core/gbktext.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace namer {
 
@@ -58,7 +60,8 @@ GbkText leftBytes(const GbkText &text, int32_t n) {
     if (n <= 0) {
         return {};
     }
-    return GbkText(std::string_view(text.bytes()).substr(0, static_cast<size_t>(n)));
+    return GbkText(std::string_view(text.bytes()).substr(0, static_cast<size_t>(n)),
+                   GbkText::ZeroFree());
 }
 
 GbkText midBytes(const GbkText &text, int32_t start, int32_t count) {
@@ -67,7 +70,8 @@ GbkText midBytes(const GbkText &text, int32_t start, int32_t count) {
         return {};
     }
     return GbkText(std::string_view(text.bytes())
-                       .substr(static_cast<size_t>(from), static_cast<size_t>(count)));
+                       .substr(static_cast<size_t>(from), static_cast<size_t>(count)),
+                   GbkText::ZeroFree());
 }
 
 int32_t findText(const GbkText &text, const GbkText &sought, int32_t start, bool ignoreCase) {
@@ -134,7 +138,7 @@ GbkText trimBothEnds(const GbkText &text) {
     if (inRun) {
         end = runStart;
     }
-    return GbkText(std::string_view(bytes).substr(begin, end - begin));
+    return GbkText(std::string_view(bytes).substr(begin, end - begin), GbkText::ZeroFree());
 }
 
 bool sameText(const GbkText &a, const GbkText &b) {
@@ -142,15 +146,21 @@ bool sameText(const GbkText &a, const GbkText &b) {
 }
 
 GbkText joinText(const GbkText &t1, const GbkText &t2) {
-    return GbkText(t1.bytes() + t2.bytes());
+    return joinText(t1, t2, GbkText());
 }
 
 GbkText joinText(const GbkText &t1, const GbkText &t2, const GbkText &t3) {
-    return GbkText(t1.bytes() + t2.bytes() + t3.bytes());
+    GbkText joined;
+    joined.bytes_.reserve(t1.bytes_.size() + t2.bytes_.size() + t3.bytes_.size());
+    joined.bytes_.append(t1.bytes_).append(t2.bytes_).append(t3.bytes_);
+    return joined;
 }
 
 GbkText intToText(int32_t value) {
-    return GbkText(std::to_string(value));
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    return GbkText(std::string_view(digits, static_cast<size_t>(written.ptr - digits)),
+                   GbkText::ZeroFree());
 }
 
 }  // namespace namer

@@ -20,6 +20,16 @@ public:
     friend bool operator==(const GbkText &, const GbkText &) = default;
 
 private:
+    // For bytes known to hold no zero byte, such as a part of a text: taken without a scan.
+    struct ZeroFree {};
+    GbkText(std::string_view bytes, ZeroFree) : bytes_(bytes) {}
+
+    friend GbkText leftBytes(const GbkText &text, int32_t n);
+    friend GbkText midBytes(const GbkText &text, int32_t start, int32_t count);
+    friend GbkText trimBothEnds(const GbkText &text);
+    friend GbkText joinText(const GbkText &t1, const GbkText &t2, const GbkText &t3);
+    friend GbkText intToText(int32_t value);
+
     std::string bytes_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/listfiles.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/platform/files.h"
 
@@ -22,6 +23,9 @@ bool writeWholeFile(const std::string &path, std::string_view bytes) {
 
 LineSequence splitListLines(std::string_view bytes) {
     LineSequence lines;
+    lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // Lists hold no zero byte; only a damaged file pays for dropping them line by line.
+    const bool hasZeros = bytes.find('\0') != std::string_view::npos;
     while (!bytes.empty()) {
         const size_t lf = bytes.find('\n');
         std::string_view line = bytes.substr(0, lf);
@@ -29,7 +33,11 @@ LineSequence splitListLines(std::string_view bytes) {
         if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        lines.push_back(lineWithoutZeros(line));
+        if (hasZeros) {
+            lines.push_back(lineWithoutZeros(line));
+        } else {
+            lines.emplace_back(line);
+        }
     }
     return lines;
 }
@@ -39,8 +47,9 @@ void loadList(const std::string &path, LineSequence &lines) {
     if (!bytes) {
         return;
     }
-    const LineSequence read = splitListLines(*bytes);
-    lines.insert(lines.end(), read.begin(), read.end());
+    LineSequence read = splitListLines(*bytes);
+    lines.insert(lines.end(), std::make_move_iterator(read.begin()),
+                 std::make_move_iterator(read.end()));
 }
 
 }  // namespace namer
