@@ -8,11 +8,39 @@ namespace namer {
 
 namespace {
 
+const iconv_t noConverter = reinterpret_cast<iconv_t>(-1);
+
+// One direction of conversion, opened at its first use on a thread and kept open for the
+// thread's life: opening looks the character sets up and costs far more than a short text's
+// conversion.
+class Converter {
+public:
+    Converter(const char *to, const char *from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != noConverter) {
+            iconv_close(cd_);
+        }
+    }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    // The descriptor in its initial shift state, or noConverter when it could not be opened.
+    iconv_t reset() const {
+        if (cd_ != noConverter) {
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return cd_;
+    }
+
+private:
+    iconv_t cd_;
+};
+
 // Converts with iconv, skipping any input byte that does not decode so that one bad byte costs
 // one byte, not the rest of the text.
-std::string convert(const char *to, const char *from, std::string_view input) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+std::string convert(const Converter &converter, std::string_view input) {
+    const iconv_t cd = converter.reset();
+    if (cd == noConverter) {
         return {};
     }
     std::string output;
@@ -37,18 +65,19 @@ std::string convert(const char *to, const char *from, std::string_view input) {
         }
     }
     output.resize(output.size() - outLeft);
-    iconv_close(cd);
     return output;
 }
 
 }  // namespace
 
 GbkText gbkFromUtf8(std::string_view utf8) {
-    return GbkText(convert("GB18030", "UTF-8", utf8));
+    static thread_local const Converter toGbk("GB18030", "UTF-8");
+    return GbkText(convert(toGbk, utf8));
 }
 
 std::string utf8FromGbk(const GbkText &text) {
-    return convert("UTF-8", "GB18030", text.bytes());
+    static thread_local const Converter toUtf8("UTF-8", "GB18030");
+    return convert(toUtf8, text.bytes());
 }
 
 }  // namespace namer
