@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A picture stretched over the box inside a one-pixel border, width and height independently.
-// Without a picture the inside is a flat panelColour field.
+// Without a picture the inside is a flat panelColour field. The stretched picture is made once
+// for the box's size and kept, so that a paint only copies it.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -18,4 +20,6 @@ protected:
 
 private:
     QImage picture;
+    // picture stretched to the inside of the box; remade when the box's size changes.
+    QPixmap stretched;
 };
