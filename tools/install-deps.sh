@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
 # are missing; Xvfb comes with the base set for machines without a display. --package adds what
-# making the .deb needs, --test what the tests and the package's checks need. Runs apt-get as
+# making the .deb needs, --test what the tests, the benchmarks and the package's checks need. Runs apt-get as
 # root, or through sudo for an ordinary user.
 set -euo pipefail
 
@@ -19,7 +19,8 @@ if [[ "${1:-}" == "--package" ]]; then
     packages+=("${packaging[@]}")
 fi
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 x11-utils xdotool
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
+               python3 x11-utils xdotool
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
                "${packaging[@]}" "${package_checks[@]}")
 fi

@@ -1,0 +1,137 @@
+// Start-up's list loading against its floors: the whole of it (write, read back, fill) against
+// the same system calls on the same bytes, and the splitting and filling alone against splitting
+// the bytes into views.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/allocationcount.h"
+#include "core/characterlists.h"
+#include "core/listloading.h"
+
+namespace namer {
+namespace {
+
+// A new empty folder for one benchmark's list files, removed with it.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "namer-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+    BenchFolder(const BenchFolder &) = delete;
+    BenchFolder &operator=(const BenchFolder &) = delete;
+
+    std::string path;
+};
+
+void BM_LoadAllLists(benchmark::State &state) {
+    const BenchFolder folder;
+    for (auto _ : state) {
+        ListStores stores;
+        LineSequence featuredLines;
+        LineSequence commonLines;
+        loadAllLists(folder.path, stores, featuredLines, commonLines);
+        benchmark::DoNotOptimize(&stores);
+    }
+}
+BENCHMARK(BM_LoadAllLists)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void writeTheSafeWay(const std::string &path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fdatasync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
+}
+
+void readBack(const std::string &path, std::vector<char> &buffer) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    ::fstat(fd, &status);
+    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+    ::close(fd);
+}
+
+// The system calls of start-up's list loading on the same bytes, in the same order, and nothing
+// else: each pair written the safe way (a new file, flushed, renamed over), then read back.
+void BM_LoadAllListsFloor(benchmark::State &state) {
+    const BenchFolder folder;
+    std::vector<char> buffer(16384);
+    for (auto _ : state) {
+        for (const auto &pair :
+             {std::array{ListId::nzz, ListId::nhz}, std::array{ListId::azz, ListId::ahz}}) {
+            for (ListId id : pair) {
+                writeTheSafeWay(folder.path + "/" + std::string(characterList(id).fileName),
+                                characterList(id).bytes);
+            }
+            for (ListId id : pair) {
+                readBack(folder.path + "/" + std::string(characterList(id).fileName), buffer);
+            }
+        }
+    }
+}
+BENCHMARK(BM_LoadAllListsFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SplitAndFill(benchmark::State &state) {
+    const int64_t start = allocationsSoFar();
+    for (auto _ : state) {
+        ListStores stores;
+        for (ListId id : allLists()) {
+            const CharacterList &list = characterList(id);
+            fillStore(stores[id], splitListLines(list.bytes), list.fill);
+        }
+        benchmark::DoNotOptimize(&stores);
+    }
+    reportAllocations(state, start);
+}
+BENCHMARK(BM_SplitAndFill)->Unit(benchmark::kMicrosecond);
+
+// Each list split into views of its lines, CR LF dropped, and a featured line further into its
+// character and its meaning.
+void BM_SplitIntoViewsFloor(benchmark::State &state) {
+    const int64_t start = allocationsSoFar();
+    for (auto _ : state) {
+        for (ListId id : allLists()) {
+            const CharacterList &list = characterList(id);
+            std::string_view bytes = list.bytes;
+            std::vector<std::string_view> cells;
+            cells.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n') + 1) *
+                          2);
+            while (!bytes.empty()) {
+                const size_t lf = std::min(bytes.find('\n'), bytes.size());
+                std::string_view line = bytes.substr(0, lf);
+                bytes.remove_prefix(std::min(lf + 1, bytes.size()));
+                if (!line.empty() && line.back() == '\r')
+                    line.remove_suffix(1);
+                if (list.fill == Fill::featured) {
+                    cells.push_back(line.substr(0, 2));
+                    cells.push_back(line.substr(std::min<size_t>(3, line.size())));
+                } else {
+                    cells.push_back(line);
+                }
+            }
+            benchmark::DoNotOptimize(cells.data());
+        }
+    }
+    reportAllocations(state, start);
+}
+BENCHMARK(BM_SplitIntoViewsFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace namer

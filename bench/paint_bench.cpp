@@ -1,0 +1,112 @@
+// One click of the start button as the user sees it: the names made and the twenty result
+// labels repainted, against its floor, the same labels given prepared captions and repainted.
+// Also the decoding of the background picture, which start-up waits for.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <QWindow>
+
+#include "core/startup.h"
+#include "qt/mainwindow.h"
+#include "qt/pictures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window after start-up, asked for two-character names without a fixed middle, so that
+// every label gets a meaning tooltip too.
+class NamingWindow {
+public:
+    NamingWindow() {
+        namer::onMainWindowCreated(window, std::nullopt);
+        window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(u"欧阳"_s);
+        window.findChild<QAbstractButton *>(u"选择框2"_s)->click();
+        for (int slot = 0; slot < 20; ++slot)
+            labels[static_cast<size_t>(slot)] =
+                window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5));
+        window.show();
+        while (!window.windowHandle()->isExposed())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        click();
+    }
+
+    // Presses the start button and repaints the result group at once.
+    void click() {
+        start->click();
+        results->repaint();
+    }
+
+    // The captions the labels show now.
+    std::array<QString, 20> captions() const {
+        std::array<QString, 20> shown;
+        for (size_t slot = 0; slot < labels.size(); ++slot)
+            shown[slot] = labels[slot]->text();
+        return shown;
+    }
+
+    // Sets prepared captions and repaints the result group at once.
+    void show(const std::array<QString, 20> &captions) {
+        for (size_t slot = 0; slot < labels.size(); ++slot)
+            labels[slot]->setText(captions[slot]);
+        results->repaint();
+    }
+
+private:
+    MainWindow window;
+    QAbstractButton *start = window.findChild<QAbstractButton *>(u"超级按钮1"_s);
+    QWidget *results = window.findChild<QWidget *>(u"分组框3"_s);
+    std::array<QLabel *, 20> labels{};
+};
+
+void BM_ClickRepaint(benchmark::State &state) {
+    NamingWindow window;
+    for (auto _ : state) {
+        window.click();
+    }
+}
+BENCHMARK(BM_ClickRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same labels repainted with captions made beforehand, two sets in turn, so that every
+// round changes them as a click does.
+void BM_ClickRepaintFloor(benchmark::State &state) {
+    NamingWindow window;
+    const std::array<QString, 20> first = window.captions();
+    window.click();
+    const std::array<QString, 20> second = window.captions();
+    size_t round = 0;
+    for (auto _ : state) {
+        window.show(round++ % 2 == 0 ? first : second);
+    }
+}
+BENCHMARK(BM_ClickRepaintFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeBackground(benchmark::State &state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(backgroundPicture().constBits());
+    }
+}
+BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Google Benchmark's main with the application that widgets need, on Qt's offscreen platform
+// unless another is chosen.
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
