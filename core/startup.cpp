@@ -1,5 +1,7 @@
 #include "core/startup.h"
 
+#include <utility>
+
 #include "core/listloading.h"
 #include "core/platform/clock.h"
 #include "core/random.h"
@@ -20,11 +22,35 @@ void releaseListLines() {
     LineSequence().swap(commonLines);
 }
 
-void onMainWindowCreated(StartupView &window, const std::optional<std::string> &listFolder) {
+ListLoading::ListLoading(std::optional<std::string> listFolder)
+    : folder(std::move(listFolder)),
+      worker([this] { loadAllLists(folder, loaded, featured, common); }) {}
+
+ListLoading::~ListLoading() {
+    if (worker.joinable()) {
+        worker.join();
+    }
+}
+
+void ListLoading::finishInto(ListStores &stores) {
+    if (worker.joinable()) {
+        worker.join();
+    }
+    stores = std::move(loaded);
+    featuredLines = std::move(featured);
+    commonLines = std::move(common);
+}
+
+void onMainWindowCreated(StartupView &window, ListLoading &lists) {
     seedRandom(platform::uptimeMs());
     window.attachTooltip(FixedTooltip::closeButton, GbkText(texts::closeButtonTip));
     window.attachTooltip(FixedTooltip::startButton, GbkText(texts::startButtonTip));
-    loadAllLists(listFolder, window.stores(), featuredLines, commonLines);
+    lists.finishInto(window.stores());
+}
+
+void onMainWindowCreated(StartupView &window, const std::optional<std::string> &listFolder) {
+    ListLoading lists(listFolder);
+    onMainWindowCreated(window, lists);
 }
 
 }  // namespace namer

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "core/characterlists.h"
 #include "core/gbktext.h"
@@ -25,10 +26,35 @@ public:
     virtual void attachTooltip(FixedTooltip control, const GbkText &text) = 0;
 };
 
+// Start-up's list loading (loadAllLists: each list written into listFolder, read back and its
+// store filled, the girls' pair before the boys'), begun on a thread of its own when made, so
+// that writing and flushing the files overlaps the building of the window. Nothing else touches
+// the files or the stores it fills, and nothing can see them before finishInto hands them over.
+class ListLoading {
+public:
+    explicit ListLoading(std::optional<std::string> listFolder);
+    ~ListLoading();
+    ListLoading(const ListLoading &) = delete;
+    ListLoading &operator=(const ListLoading &) = delete;
+
+    // Waits until the loading has ended, then gives stores the filled stores and keeps the lines
+    // read last until releaseListLines. Once only.
+    void finishInto(ListStores &stores);
+
+private:
+    std::optional<std::string> folder;
+    ListStores loaded;
+    LineSequence featured;
+    LineSequence common;
+    std::thread worker;
+};
+
 // The main window's created event, before the window is shown: seeds the random generator from
 // the uptime, attaches "关闭软件." to the close button and "开始起名字." to the start button, then
-// writes each list into listFolder, reads it back and fills its store, the girls' pair before
-// the boys'. Without a folder every store is filled from the built-in lists.
+// fills the window's stores from lists, the loading begun earlier. Without a folder every store
+// is filled from the built-in lists.
+void onMainWindowCreated(StartupView &window, ListLoading &lists);
+// The same with the loading begun and ended here.
 void onMainWindowCreated(StartupView &window, const std::optional<std::string> &listFolder);
 
 }  // namespace namer

@@ -10,11 +10,14 @@
 
 int main(int argc, char *argv[]) {
     std::atexit(namer::releaseListLines);
+    // Begun first, so that the list files are written and read back while the toolkit starts
+    // and the window is built; the window takes the stores before it is shown.
+    namer::ListLoading lists(namer::platform::listFolder());
     QApplication app(argc, argv);
     installToolkitTranslations();
     installFatalErrorBox();
     MainWindow window;
-    namer::onMainWindowCreated(window, namer::platform::listFolder());
+    namer::onMainWindowCreated(window, lists);
     window.show();
     return app.exec();
 }
