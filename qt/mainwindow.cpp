@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "qt/checkboxaccessible.h"
+#include "qt/deferredicon.h"
 #include "qt/flatbutton.h"
 #include "qt/gbklengthvalidator.h"
 #include "qt/hyperlinklabel.h"
@@ -83,7 +84,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
              whole.top() + (whole.height() - height()) / 2);
     }
 
-    setWindowIcon(programIcon());
+    setIconAfterFirstPaint(this, programIcon);
 
     auto *picture = placed(new PictureBox(this), u"图片框1"_s, QRect(0, 0, 623, 408));
     picture->setImage(backgroundPicture());
