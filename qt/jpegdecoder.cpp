@@ -29,8 +29,9 @@ void stopOnWarning(j_common_ptr info, int level) {
 void discardMessage(j_common_ptr) {}
 
 // The part that libjpeg may jump out of: only C calls and trivially destructible locals, since
-// longjmp skips destructors. Fills height rows of width RGB pixels, stride bytes apart.
-bool decodeRgb(const unsigned char *data, unsigned long size, int width, int height,
+// longjmp skips destructors. Checks that the picture is width x height, then fills the rows of
+// its RGB pixels at eighths / 8 of that, stride bytes apart.
+bool decodeRgb(const unsigned char *data, unsigned long size, int width, int height, int eighths,
                unsigned char *pixels, std::ptrdiff_t stride) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -53,7 +54,15 @@ bool decodeRgb(const unsigned char *data, unsigned long size, int width, int hei
         return false;
     }
     info.out_color_space = JCS_RGB;
+    info.scale_num = static_cast<unsigned int>(eighths);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
+    // The rows are as wide and as many as the bitmap made for them.
+    if (info.output_width != (info.image_width * info.scale_num + 7) / 8 ||
+        info.output_height != (info.image_height * info.scale_num + 7) / 8) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + info.output_scanline * stride;
         jpeg_read_scanlines(&info, &row, 1);
@@ -66,18 +75,23 @@ bool decodeRgb(const unsigned char *data, unsigned long size, int width, int hei
 
 }  // namespace
 
-std::optional<QImage> decodeJpeg(std::string_view bytes, QSize expectedSize) {
-    if (expectedSize.isEmpty()) {
+QSize decodedSize(QSize size, int eighths) {
+    // libjpeg's rounding: each side times eighths / 8, rounded up.
+    return QSize((size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8);
+}
+
+std::optional<QImage> decodeJpeg(std::string_view bytes, QSize expectedSize, int eighths) {
+    if (expectedSize.isEmpty() || eighths < 1 || eighths > 8) {
         return std::nullopt;
     }
     // The bitmap lives out here, so no C++ object is ever inside the jump's reach.
-    QImage image(expectedSize, QImage::Format_RGB888);
+    QImage image(decodedSize(expectedSize, eighths), QImage::Format_RGB888);
     if (image.isNull()) {
         return std::nullopt;
     }
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     if (!decodeRgb(data, static_cast<unsigned long>(bytes.size()), expectedSize.width(),
-                   expectedSize.height(), image.bits(), image.bytesPerLine())) {
+                   expectedSize.height(), eighths, image.bits(), image.bytesPerLine())) {
         return std::nullopt;
     }
     return image;

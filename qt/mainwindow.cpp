@@ -87,7 +87,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     setIconAfterFirstPaint(this, programIcon);
 
     auto *picture = placed(new PictureBox(this), u"图片框1"_s, QRect(0, 0, 623, 408));
-    picture->setImage(backgroundPicture());
+    // Decoded for the box's inside, within its one-pixel border.
+    picture->setImage(backgroundPicture(picture->size() - QSize(2, 2)));
     auto *status = placed(new StatusBar(this), u"状态条1"_s, QRect(1, 387, 621, 20));
     createTopControls(picture);
     // Its timer 时钟1 writes the date and the time into the status bar every second.

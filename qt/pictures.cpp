@@ -3,8 +3,14 @@
 #include "data/picturedata.h"
 #include "qt/jpegdecoder.h"
 
-QImage backgroundPicture() {
-    return decodeJpeg(namer::embedded::backgroundJpeg, QSize(999, 643)).value_or(QImage());
+QImage backgroundPicture(QSize shownAt) {
+    const QSize full(999, 643);
+    int eighths = 8;
+    // A smaller scale while it still covers shownAt in both directions.
+    while (shownAt.isValid() && eighths > 1 &&
+           decodedSize(full, eighths - 1).boundedTo(shownAt) == shownAt)
+        --eighths;
+    return decodeJpeg(namer::embedded::backgroundJpeg, full, eighths).value_or(QImage());
 }
 
 QImage closePicture() {

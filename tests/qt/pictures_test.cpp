@@ -60,6 +60,23 @@ TEST(BackgroundPicture, HasBlackCharactersOutlinedInWhiteOnTheLeft) {
     EXPECT_GT(white, 2000);
 }
 
+TEST(BackgroundPicture, IsDecodedAtTheLeastEighthThatCoversTheSizeShown) {
+    const struct {
+        QSize shownAt;
+        QSize decoded;
+    } cases[] = {
+        {QSize(), QSize(999, 643)},           // no size given: in full
+        {QSize(621, 406), QSize(750, 483)},   // the window's client area: 5/8 is 402 high
+        {QSize(625, 402), QSize(625, 402)},   // exactly 5/8
+        {QSize(1200, 700), QSize(999, 643)},  // larger than the picture: in full
+        {QSize(100, 50), QSize(125, 81)},     // 1/8 is the least scale
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shownAt.width() << " x " << c.shownAt.height());
+        EXPECT_EQ(backgroundPicture(c.shownAt).size(), c.decoded);
+    }
+}
+
 TEST(ClosePicture, IsARedSquareWithAWhiteDiagonalCross) {
     const QImage picture = closePicture();
     ASSERT_EQ(picture.size(), QSize(23, 23));
