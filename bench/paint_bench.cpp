@@ -1,6 +1,5 @@
 // One click of the start button as the user sees it: the names made and the twenty result
 // labels repainted, against its floor, the same labels given prepared captions and repainted.
-// Also the decoding of the background picture, which start-up waits for.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,7 +14,6 @@
 
 #include "core/startup.h"
 #include "qt/mainwindow.h"
-#include "qt/pictures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,13 +85,6 @@ void BM_ClickRepaintFloor(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_ClickRepaintFloor)->Unit(benchmark::kMicrosecond);
-
-void BM_DecodeBackground(benchmark::State &state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(backgroundPicture().constBits());
-    }
-}
-BENCHMARK(BM_DecodeBackground)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
