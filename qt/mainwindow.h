@@ -45,6 +45,8 @@ private:
     WindowControls controls;
     // The window's surfaces that drag it: the picture box, the group boxes and the labels.
     std::vector<QWidget *> dragSurfaces;
+    // The controls that take the focus with Tab, in reading order.
+    std::vector<QWidget *> tabStops;
     // The generator's view of the controls, found once rather than at every click.
     std::unique_ptr<WindowNamingForm> namingForm;
 };

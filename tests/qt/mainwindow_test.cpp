@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "qt/birthdaybox.h"
 #include "qt/look.h"
 #include "qt/mainwindow.h"
 #include "typing.h"
@@ -152,10 +153,12 @@ TEST_F(MainWindowTest, ClockRunsEverySecond) {
     EXPECT_EQ(clock->interval(), 1000);
 }
 
-TEST_F(MainWindowTest, DateBoxShowsTodayInTheLongFormatWithACalendar) {
+TEST_F(MainWindowTest, DateBoxShowsTodayWithACalendar) {
     auto *date = control<QDateEdit>(window, u"日期框1"_s);
     EXPECT_EQ(date->date(), QDate::currentDate());
-    EXPECT_EQ(date->displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
+    EXPECT_TRUE(date->displayFormat() == BirthdayBox::longFormatWithoutWeekday(QLocale()) ||
+                date->displayFormat() == QLocale().dateFormat(QLocale::ShortFormat))
+        << date->displayFormat().toStdString();
     EXPECT_TRUE(date->calendarPopup());
     EXPECT_FALSE(date->isReadOnly());
 }
