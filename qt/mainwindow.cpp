@@ -36,10 +36,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Names the control and puts it at geometry, which counts from its parent's client area: inside
+// the picture box's border, the whole of any other parent.
 template <typename Control>
 Control *placed(Control *control, const QString &name, const QRect &geometry) {
     control->setObjectName(name);
-    control->setGeometry(geometry);
+    const auto *picture = qobject_cast<const PictureBox *>(control->parentWidget());
+    control->setGeometry(picture != nullptr ? geometry.translated(picture->clientOrigin())
+                                            : geometry);
     return control;
 }
 
