@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
