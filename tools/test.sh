@@ -4,3 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 cmake --workflow --preset testing
+cmake --workflow --preset sanitize
