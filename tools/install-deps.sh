@@ -13,7 +13,8 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 x11-utils xdotool
-               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+               clang-14 libclang-rt-14-dev)
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
     packages+=(x11-utils xdotool imagemagick)

@@ -5,3 +5,4 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 cmake --workflow --preset testing
 cmake --workflow --preset sanitize
+cmake --workflow --preset fuzz
