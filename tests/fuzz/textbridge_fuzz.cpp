@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include <QString>
 #include <QStringView>
@@ -54,8 +55,10 @@ QString expectedAfterRoundTrip(QStringView typed) {
     return expected;
 }
 
-std::string utf8(const QString &text) {
-    return text.toStdString();
+// The code units as bytes, so that texts compare exactly and a failure shows them in hex.
+std::string_view utf16Bytes(const QString &text) {
+    return {reinterpret_cast<const char *>(text.utf16()),
+            static_cast<size_t>(text.size()) * sizeof(char16_t)};
 }
 
 }  // namespace
@@ -67,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     const namer::GbkText converted = toGbkText(typed.toString());
     const QString back = toQString(converted);
-    fuzzcheck::requireBytes("the text comes back but for the listed losses", utf8(back),
-                            utf8(expectedAfterRoundTrip(typed)));
+    const QString expected = expectedAfterRoundTrip(typed);
+    fuzzcheck::requireBytes("the text comes back but for the listed losses", utf16Bytes(back),
+                            utf16Bytes(expected));
     fuzzcheck::require(toGbkText(back) == converted, "the text that came back is stable");
     return 0;
 }
