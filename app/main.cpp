@@ -3,16 +3,16 @@
 #include <QApplication>
 
 #include "fatalerrorbox.h"
-#include "listfolder.h"
+#include "platform/listfolder.h"
 #include "mainwindow.h"
 #include "startup.h"
 
 int main(int argc, char *argv[]) {
-    std::atexit(releaseListLines);
+    std::atexit(namer::releaseListLines);
     QApplication app(argc, argv);
     installFatalErrorBox();
     MainWindow window;
-    onMainWindowCreated(window, listFolder());
+    namer::onMainWindowCreated(window, namer::platform::listFolder());
     window.show();
     return app.exec();
 }

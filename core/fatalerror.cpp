@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "systemtexts.h"
 #include "textcodec.h"
 
 namespace namer {
@@ -14,6 +15,10 @@ namespace {
 
 std::atomic<FatalErrorHandler> installedHandler = nullptr;
 std::atomic<std::thread::id> handlerThread;
+
+GbkText intToText64(int64_t value) {
+    return GbkText(std::to_string(value));
+}
 
 const GbkText &lineBreak() {
     static const GbkText crlf("\r\n");
@@ -40,25 +45,25 @@ void fatalError(int32_t code, const GbkText &message) {
 }
 
 GbkText fatalErrorText(int32_t code, const GbkText &message) {
-    GbkText text = joinText(gbkFromUtf8("运行时出错!"), lineBreak(), lineBreak());
+    GbkText text = joinText(GbkText(texts::fatalHeading), lineBreak(), lineBreak());
     if (code != 0) {
-        text = joinText(text, gbkFromUtf8("错误代码："), intToText(code));
+        text = joinText(text, GbkText(texts::fatalCodeLabel), intToText(code));
         text = joinText(text, lineBreak(), lineBreak());
     }
     if (!message.empty()) {
-        text = joinText(text, gbkFromUtf8("错误信息："), message);
+        text = joinText(text, GbkText(texts::fatalMessageLabel), message);
         text = joinText(text, lineBreak());
     }
     return text;
 }
 
 void reportTypeMismatch() {
-    fatalError(5, gbkFromUtf8("数据或数组类型不匹配"));
+    fatalError(5, GbkText(texts::typeMismatch));
 }
 
 void reportOutOfMemory(int64_t bytes) {
-    const std::string message = "分配 " + std::to_string(bytes) + " 字节内存失败!";
-    fatalError(0, gbkFromUtf8(message));
+    fatalError(0, joinText(GbkText(texts::allocationFailedBefore), intToText64(bytes),
+                           GbkText(texts::allocationFailedAfter)));
 }
 
 }  // namespace namer

@@ -15,7 +15,6 @@ public:
     ListStore(int32_t rows, int32_t columns);
 
     int32_t rowCount() const { return static_cast<int32_t>(cells_.size()); }
-    int32_t columnCount() const { return columns_; }
 
     // n > 0: exactly n rows afterwards, kept rows keep their cells, added rows are empty.
     // n <= 0: nothing changes.

@@ -4,7 +4,7 @@
 
 #include "fatalerror.h"
 #include "random.h"
-#include "textcodec.h"
+#include "systemtexts.h"
 
 namespace namer {
 
@@ -75,7 +75,7 @@ void generateNames(NamingForm &form, const ListStores &stores) {
     form.setSurname(trimBothEnds(form.surname()));
     const GbkText surname = form.surname();
     if (sameText(surname, GbkText()) || byteLength(surname) <= 1) {
-        form.showMessage(gbkFromUtf8("没有添写宝宝的姓氏."), gbkFromUtf8("出错啦："));
+        form.showMessage(GbkText(texts::missingSurname), GbkText(texts::missingSurnameTitle));
         return;
     }
 

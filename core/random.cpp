@@ -1,7 +1,5 @@
 #include "random.h"
 
-#include <time.h>
-
 #include <algorithm>
 
 namespace namer {
@@ -32,14 +30,6 @@ int32_t randomInRange(int32_t lo, int32_t hi) {
     }
     const int32_t span = std::min(high - low, 2147483646);
     return low + nextRaw() % (span + 1);
-}
-
-int32_t uptimeMs() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const uint64_t ms =
-        static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<int32_t>(static_cast<uint32_t>(ms));
 }
 
 }  // namespace namer

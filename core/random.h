@@ -10,7 +10,5 @@ void seedRandom(int32_t seed);
 // 0. Equal bounds return that bound without advancing the generator. Draws 15 bits, so a span
 // above 32768 values never yields its upper values.
 int32_t randomInRange(int32_t lo, int32_t hi);
-// Milliseconds since the operating system started, truncated to 32 bits (so it wraps).
-int32_t uptimeMs();
 
 }  // namespace namer

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 
 #include "linkopener.h"
 #include "look.h"
@@ -62,8 +63,12 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    visited = opener(target);
-    updateColour();
+    opener(target, [link = QPointer<HyperlinkLabel>(this)](bool opened) {
+        if (link) {
+            link->visited = opened;
+            link->updateColour();
+        }
+    });
 }
 
 void HyperlinkLabel::setHovered(bool on) {

@@ -11,8 +11,8 @@ class HyperlinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // Starts a program for the url; true when one was started.
-    using Opener = std::function<bool(const QUrl &url)>;
+    // Starts a program for the url and tells done, now or later, whether one was started.
+    using Opener = std::function<void(const QUrl &url, const std::function<void(bool)> &done)>;
 
     explicit HyperlinkLabel(const QString &text, const QUrl &target, QWidget *parent = nullptr);
 

@@ -12,7 +12,6 @@ public:
     explicit ImageButton(QWidget *parent = nullptr);
 
     void setImage(const QImage &image);
-    const QImage &image() const { return face; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

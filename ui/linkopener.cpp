@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -145,19 +146,6 @@ QStringList registeredHtmlCommand(const QString &url) {
 
 #else
 
-// The desktop entry id of the default handler of HTML files, as xdg-mime names it.
-QString defaultHtmlHandler() {
-    QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
-        query.exitCode() != 0) {
-        return {};
-    }
-    // mimeapps.list may name several entries; the first is the default.
-    return QString::fromUtf8(query.readAllStandardOutput()).trimmed().section(u';', 0, 0);
-}
-
 // The Exec value of the [Desktop Entry] group of the file at path, as written.
 QString desktopEntryExec(const QString &path) {
     QFile file(path);
@@ -180,8 +168,8 @@ QString desktopEntryExec(const QString &path) {
     return {};
 }
 
-QStringList registeredHtmlCommand(const QString &url) {
-    const QString id = defaultHtmlHandler();
+// The command of the desktop entry id for url.
+QStringList desktopEntryCommand(const QString &id, const QString &url) {
     if (id.isEmpty()) {
         return {};
     }
@@ -193,6 +181,47 @@ QStringList registeredHtmlCommand(const QString &url) {
 }
 
 #endif
+
+bool startCommand(QStringList command) {
+    if (command.isEmpty()) {
+        return false;
+    }
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
+}
+
+// Starts the program registered for HTML files with url and tells done whether it started.
+void startHtmlProgram(const QString &url, const LinkOpened &done) {
+#ifdef Q_OS_WIN
+    done(startCommand(registeredHtmlCommand(url)));
+#else
+    // xdg-mime names the default handler's desktop entry; it runs in the background, given five
+    // seconds at most.
+    auto *query = new QProcess;
+    QTimer::singleShot(5000, query, [query] { query->kill(); });
+    QObject::connect(
+        query, &QProcess::finished, query,
+        [query, url, done](int exitCode, QProcess::ExitStatus status) {
+            query->deleteLater();
+            QString id;
+            if (status == QProcess::NormalExit && exitCode == 0) {
+                // mimeapps.list may name several entries; the first is the default.
+                id =
+                    QString::fromUtf8(query->readAllStandardOutput()).trimmed().section(u';', 0, 0);
+            }
+            done(startCommand(desktopEntryCommand(id, url)));
+        });
+    QObject::connect(query, &QProcess::errorOccurred, query,
+                     [query, done](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             query->deleteLater();
+                             done(false);
+                         }
+                     });
+    query->start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+#endif
+}
 
 }  // namespace
 
@@ -219,14 +248,10 @@ QStringList desktopExecCommand(const QString &exec, const QString &url) {
     return command;
 }
 
-bool openLink(const QUrl &url) {
+void openLink(const QUrl &url, const LinkOpened &done) {
     if (QDesktopServices::openUrl(url)) {
-        return true;
+        done(true);
+        return;
     }
-    QStringList command = registeredHtmlCommand(url.toString(QUrl::FullyEncoded));
-    if (command.isEmpty()) {
-        return false;
-    }
-    const QString program = command.takeFirst();
-    return QProcess::startDetached(program, command);
+    startHtmlProgram(url.toString(QUrl::FullyEncoded), done);
 }

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 
-#include <cstdlib>
 #include <limits>
 
 #include <QCheckBox>
@@ -23,10 +22,12 @@
 #include "maker.h"
 #include "picturebox.h"
 #include "pictures.h"
+#include "resultlabel.h"
 #include "shadowlabel.h"
 #include "statusbar.h"
 #include "statusclock.h"
 #include "textbridge.h"
+#include "tooltipfacility.h"
 #include "windowdrag.h"
 #include "windownamingform.h"
 
@@ -162,19 +163,20 @@ void MainWindow::createBabyControls(QWidget *group) {
 }
 
 void MainWindow::createOptionControls(QWidget *group) {
-    oneCharacterBox =
+    auto *oneCharacterBox =
         panelControl<QCheckBox>(group, u"选择框1"_s, QRect(11, 20, 70, 24), u"取单字名"_s);
     oneCharacterBox->setChecked(true);
     connect(oneCharacterBox, &QAbstractButton::clicked, this, &MainWindow::onOption1Clicked);
     panelControl<QCheckBox>(group, u"选择框3"_s, QRect(91, 20, 70, 24), u"五行风水"_s);
-    twoCharactersBox =
+    auto *twoCharactersBox =
         panelControl<QCheckBox>(group, u"选择框2"_s, QRect(11, 50, 70, 24), u"取双字名"_s);
     connect(twoCharactersBox, &QAbstractButton::clicked, this, &MainWindow::onOption2Clicked);
     panelControl<QCheckBox>(group, u"选择框4"_s, QRect(91, 49, 70, 24), u"易经八卦"_s);
 
     const QLabel *middleLabel = panelLabel(group, u"标签4"_s, QRect(10, 82, 72, 24),
                                            u"指定中间字："_s, Qt::AlignLeft | Qt::AlignVCenter);
-    middleBox = panelEdit(group, u"编辑框4"_s, QRect(86, 84, 70, 20), middleLabel->text());
+    QLineEdit *middleBox =
+        panelEdit(group, u"编辑框4"_s, QRect(86, 84, 70, 20), middleLabel->text());
     // Two Chinese characters, or four ASCII ones.
     middleBox->setValidator(new GbkLengthValidator(4, middleBox));
     middleBox->setEnabled(false);
@@ -187,9 +189,8 @@ void MainWindow::createResultLabels(QWidget *group) {
     int number = 5;
     for (int left : lefts) {
         for (int top : tops) {
-            QLabel *label = panelLabel(group, u"标签"_s + QString::number(number++),
-                                       QRect(left, top, 63, 24), QString(), Qt::AlignCenter);
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            applyPanelLook(placed(new ResultLabel(group), u"标签"_s + QString::number(number++),
+                                  QRect(left, top, 63, 24)));
         }
     }
 }
@@ -203,19 +204,18 @@ void MainWindow::generateNames() {
 }
 
 void MainWindow::onOption1Clicked() {
-    oneCharacterBox->setChecked(true);
-    twoCharactersBox->setChecked(false);
-    middleBox->setEnabled(false);
-    middleBox->clear();
+    namer::onOption1Clicked(*namingForm);
 }
 
 void MainWindow::onOption2Clicked() {
-    twoCharactersBox->setChecked(true);
-    oneCharacterBox->setChecked(false);
-    middleBox->setEnabled(true);
+    namer::onOption2Clicked(*namingForm);
 }
 
 void MainWindow::onCloseClicked() {
-    // Ends here and now with status 0; exit() still runs the clean-up registered at entry.
-    std::exit(0);
+    namer::onCloseClicked(*namingForm);
+}
+
+void MainWindow::attachTooltip(namer::FixedTooltip control, const namer::GbkText &text) {
+    const QString name = control == namer::FixedTooltip::closeButton ? u"按钮2"_s : u"超级按钮1"_s;
+    ::attachTooltip(findChild<QWidget *>(name), toQString(text));
 }

@@ -6,23 +6,23 @@
 
 #include "characterlists.h"
 #include "messagebox.h"
+#include "startup.h"
 
-class QCheckBox;
-class QLineEdit;
 class WindowNamingForm;
 
 // The program's one window: borderless, 623 × 408, centred on the primary screen, with every
 // control in its initial state and the four list stores behind it. Controls carry their names
 // as object names (编辑框1, 选择框1, 标签5 …), by which the handlers and tests find them.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public namer::StartupView {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    namer::ListStores &stores() { return listStores; }
+    namer::ListStores &stores() override { return listStores; }
     const namer::ListStores &stores() const { return listStores; }
+    void attachTooltip(namer::FixedTooltip control, const namer::GbkText &text) override;
     // How the start button reports a missing surname; showMessage unless replaced.
     void setMessageFunction(MessageFunction function);
 
@@ -43,7 +43,4 @@ private:
     MessageFunction messageFunction = showMessage;
     // The generator's view of the controls, found once rather than at every click.
     std::unique_ptr<WindowNamingForm> namingForm;
-    QCheckBox *oneCharacterBox = nullptr;
-    QCheckBox *twoCharactersBox = nullptr;
-    QLineEdit *middleBox = nullptr;
 };

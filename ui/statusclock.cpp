@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include <QDateTime>
 #include <QTimer>
+
+#include "platform/clock.h"
 
 using namespace namer;
 
 StatusClock::StatusClock(PartTextSetter setPartText, QObject *parent)
-    : StatusClock(std::move(setPartText), &StatusClock::localNow, parent) {}
+    : StatusClock(std::move(setPartText), &platform::localNow, parent) {}
 
 StatusClock::StatusClock(PartTextSetter setPartText, DateTimeSource now, QObject *parent)
     : QObject(parent),
@@ -21,19 +22,22 @@ StatusClock::StatusClock(PartTextSetter setPartText, DateTimeSource now, QObject
     clockTimer->start();
 }
 
-DateTime StatusClock::localNow() {
-    const QDateTime current = QDateTime::currentDateTime();
-    const QDate date = current.date();
-    const QTime time = current.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-}
+namespace {
+
+// Hands the handler's part texts to the setter.
+class StatusBarSetter : public StatusBarView {
+public:
+    explicit StatusBarSetter(const StatusClock::PartTextSetter &setPartText)
+        : setter(setPartText) {}
+    void setPartText(int32_t part, const GbkText &text) override { setter(part, text); }
+
+private:
+    const StatusClock::PartTextSetter &setter;
+};
+
+}  // namespace
 
 void StatusClock::onClockTick() {
-    const GbkText t = dateTimeText(now());
-    const int32_t p = findText(t, dayMark(), 1, false);
-    setPartText(1, leftBytes(t, p + 1));
-
-    const GbkText u = dateTimeText(now());
-    const int32_t q = findText(u, dayMark(), 1, false);
-    setPartText(3, midBytes(u, q + 2, 99));
+    StatusBarSetter statusBar(setPartText);
+    namer::onClockTick(statusBar, now);
 }

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "datetimetext.h"
+#include "clocktick.h"
 #include "gbktext.h"
 
 class QTimer;
@@ -16,16 +16,13 @@ class StatusClock : public QObject {
 
 public:
     using PartTextSetter = std::function<void(int part, const namer::GbkText &text)>;
-    using DateTimeSource = std::function<namer::DateTime()>;
+    using DateTimeSource = namer::DateTimeSource;
 
     explicit StatusClock(PartTextSetter setPartText, QObject *parent = nullptr);
     // now is read twice per tick, first for the date and then for the time.
     StatusClock(PartTextSetter setPartText, DateTimeSource now, QObject *parent = nullptr);
 
     QTimer *timer() const { return clockTimer; }
-
-    // The local clock in whole seconds.
-    static namer::DateTime localNow();
 
 public slots:
     void onClockTick();

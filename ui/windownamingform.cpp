@@ -1,6 +1,7 @@
 #include "windownamingform.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -46,16 +47,38 @@ namer::GbkText WindowNamingForm::middleText() const {
     return toGbkText(middleBox->text());
 }
 
-bool WindowNamingForm::isChecked(namer::FormOption option) const {
+QAbstractButton *WindowNamingForm::optionBox(namer::FormOption option) const {
     switch (option) {
         case namer::FormOption::oneCharacter:
-            return oneCharacterBox->isChecked();
+            return oneCharacterBox;
         case namer::FormOption::twoCharacters:
-            return twoCharactersBox->isChecked();
+            return twoCharactersBox;
         case namer::FormOption::boy:
-            return boyButton->isChecked();
+            return boyButton;
     }
-    return false;
+    return nullptr;
+}
+
+bool WindowNamingForm::isChecked(namer::FormOption option) const {
+    return optionBox(option)->isChecked();
+}
+
+void WindowNamingForm::setChecked(namer::FormOption option, bool checked) {
+    optionBox(option)->setChecked(checked);
+}
+
+void WindowNamingForm::setMiddleEnabled(bool enabled) {
+    middleBox->setEnabled(enabled);
+}
+
+void WindowNamingForm::setMiddleText(const namer::GbkText &text) {
+    middleBox->setText(toQString(text));
+}
+
+void WindowNamingForm::endProgram(int32_t status) {
+    // The event loop ends, so main returns and the window, the application and the exit
+    // clean-up are taken down in order.
+    QCoreApplication::exit(status);
 }
 
 QLabel *WindowNamingForm::slotLabel(int32_t slot) const {

@@ -4,14 +4,15 @@
 
 #include "messagebox.h"
 #include "namegenerator.h"
+#include "optionhandlers.h"
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The name generator's view of the main window: its controls, found by their names.
-class WindowNamingForm : public namer::NamingForm {
+// The handlers' view of the main window: its controls, found by their names.
+class WindowNamingForm : public namer::NamingForm, public namer::OptionForm {
 public:
     // showMessage is read at each missing-surname report, so the window may replace it later.
     WindowNamingForm(QWidget *window, const MessageFunction &showMessage);
@@ -25,8 +26,14 @@ public:
     void showResultGroup() override;
     void showMessage(const namer::GbkText &text, const namer::GbkText &title) override;
 
+    void setChecked(namer::FormOption option, bool checked) override;
+    void setMiddleEnabled(bool enabled) override;
+    void setMiddleText(const namer::GbkText &text) override;
+    void endProgram(int32_t status) override;
+
 private:
     QLabel *slotLabel(int32_t slot) const;
+    QAbstractButton *optionBox(namer::FormOption option) const;
 
     QLineEdit *surnameBox;
     QLineEdit *middleBox;

@@ -16,7 +16,6 @@ TEST(ListStoreTest, CellsOutsideTheStoreAreNotText) {
         store.setCell(row, column, GbkText("y"));
     }
     EXPECT_EQ(store.rowCount(), 3);
-    EXPECT_EQ(store.columnCount(), 2);
 }
 
 TEST(ListStoreTest, SetRowCountKeepsAndAddsRows) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "random.h"
@@ -56,15 +55,6 @@ TEST(RandomTest, DrawsHaveFifteenBits) {
         highest = std::max(highest, randomInRange(0, 2147483647));
     }
     EXPECT_EQ(highest, 32767);
-}
-
-TEST(RandomTest, UptimeIsTheSystemUptimeInMilliseconds) {
-    std::ifstream proc("/proc/uptime");
-    double seconds = 0;
-    ASSERT_TRUE(proc >> seconds);
-    const auto expected = static_cast<uint32_t>(static_cast<uint64_t>(seconds * 1000.0));
-    // Both readings wrap at 32 bits; compare their difference the same way.
-    EXPECT_LT(static_cast<uint32_t>(static_cast<uint32_t>(uptimeMs()) - expected), 2000u);
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ protected:
         window.setWindowFlags(Qt::FramelessWindowHint);
         window.setGeometry(100, 100, 300, 100);
         link.setGeometry(66, 40, 139, 17);
-        link.setOpener([this](const QUrl &url) {
+        link.setOpener([this](const QUrl &url, const std::function<void(bool)> &done) {
             opened.push_back(url);
             const bool result = results.front();
             results.pop_front();
-            return result;
+            done(result);
         });
     }
 

@@ -1,6 +1,15 @@
 #include <ostream>
 
+#include <optional>
+
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include "linkopener.h"
 
@@ -50,5 +59,45 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{R"(browser\s--private %u)", {"browser", "--private", url}},
         // Malformed or empty commands give nothing to start.
         ExecCase{"\"browser %u", {}}, ExecCase{"", {}}, ExecCase{"%i %c", {}}));
+
+// Without a desktop handler for web addresses (the offscreen platform has none) the link goes
+// to the HTML program, which takes a slow xdg-mime to find: the window must not wait for it.
+TEST(OpenLinkFallback, FindsTheHtmlProgramWithoutHoldingUpTheWindow) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString opened = root.filePath(QStringLiteral("opened"));
+    const auto writeScript = [&root](const QString &name, const QString &body) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    writeScript(QStringLiteral("bin/xdg-mime"), QStringLiteral("sleep 1; echo browser.desktop"));
+    writeScript(QStringLiteral("bin/browser"), QStringLiteral("echo \"$1\" > ") + opened);
+    QDir(root.path()).mkpath(QStringLiteral("data/applications"));
+    QFile entry(root.filePath(QStringLiteral("data/applications/browser.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=Browser\nExec=" +
+                 root.filePath(QStringLiteral("bin/browser")) + " %u\n")
+                    .toUtf8());
+    entry.close();
+    qputenv("PATH", root.filePath(QStringLiteral("bin")).toUtf8() + ":/usr/bin:/bin");
+    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
+
+    std::optional<bool> result;
+    QElapsedTimer timer;
+    timer.start();
+    const QString page = QStringLiteral("https://www.example.com/");
+    openLink(QUrl(page), [&result](bool opened) { result = opened; });
+    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_FALSE(result.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+    EXPECT_TRUE(*result);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 5000);
+    QFile written(opened);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).trimmed(), page);
+}
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 
 #include "listloading.h"
 #include "mainwindow.h"
+#include "namingcheck.h"
 #include "textbridge.h"
 #include "tooltipfacility.h"
 #include "typing.h"
@@ -25,38 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum class Mode { oneCharacter, fixedMiddle, featured };
-
-struct ModeCase {
-    const char *what;
-    bool boy;
-    bool twoCharacters;
-    QString middle;
-    Mode mode;
-
-    friend std::ostream &operator<<(std::ostream &os, const ModeCase &c) { return os << c.what; }
-};
-
-// What the stores allow a name to be made of: the characters of the rows that are drawn (all but
-// the first) and, for a featured character, the meanings that go with it.
-struct Characters {
-    std::set<std::string> common;
-    std::map<std::string, std::set<std::string>> featuredMeanings;
-};
-
-Characters charactersOf(const namer::ListStores &stores, bool boy) {
-    Characters characters;
-    const namer::ListStore &common = stores[boy ? namer::ListId::ahz : namer::ListId::nhz];
-    for (int32_t row = 1; row < common.rowCount(); ++row)
-        characters.common.insert(common.getCell(row, 1)->bytes());
-    const namer::ListStore &featured = stores[boy ? namer::ListId::azz : namer::ListId::nzz];
-    for (int32_t row = 1; row < featured.rowCount(); ++row) {
-        characters.featuredMeanings[featured.getCell(row, 1)->bytes()].insert(
-            featured.getCell(row, 2)->bytes());
-    }
-    return characters;
-}
 
 std::vector<QString> shownTips;
 
@@ -84,57 +56,21 @@ protected:
     }
 
     void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void chooseMode(const ModeCase &c) { chooseNamingMode(window, c); }
+    void startWith(const QString &surname) { startNaming(window, surname); }
 
-    void chooseMode(const ModeCase &c) {
-        click(c.boy ? u"单选框1"_s : u"单选框2"_s);
-        click(c.twoCharacters ? u"选择框2"_s : u"选择框1"_s);
-        typeInto(control(u"编辑框4"_s), c.middle);
-    }
-
-    void startWith(const QString &surname) {
-        auto *surnameBox = control<QLineEdit>(u"编辑框1"_s);
-        surnameBox->clear();
-        typeInto(surnameBox, surname);
-        click(u"超级按钮1"_s);
-    }
-
-    // Every slot holds the surname and characters drawn for the mode, and a featured name carries
-    // the meaning of its first given character as its tooltip; no other name has a tooltip.
+    // The slots hold names of the mode drawn from the loaded stores, and screen readers read
+    // each name and its meaning.
     void expectNames(const QString &surname, const ModeCase &c) {
-        const Characters characters = charactersOf(window.stores(), c.boy);
-        const std::string surnameBytes = toGbkText(surname).bytes();
-        const std::string middleBytes = toGbkText(c.middle).bytes();
+        expectNamesFrom(window, window.stores(), surname, c);
         for (int slot = 1; slot <= 20; ++slot) {
             SCOPED_TRACE(slot);
             QLabel *label = slotLabel(slot);
-            const std::string caption = toGbkText(label->text()).bytes();
-            const std::string tip = toGbkText(TooltipFacility::instance().tipOf(label)).bytes();
-            ASSERT_TRUE(caption.starts_with(surnameBytes)) << label->text().toStdString();
-            std::string given = caption.substr(surnameBytes.size());
-            switch (c.mode) {
-                case Mode::oneCharacter:
-                    EXPECT_TRUE(characters.common.contains(given));
-                    EXPECT_EQ(tip, "");
-                    break;
-                case Mode::fixedMiddle:
-                    ASSERT_TRUE(given.starts_with(middleBytes));
-                    EXPECT_TRUE(characters.common.contains(given.substr(middleBytes.size())));
-                    EXPECT_EQ(tip, "");
-                    break;
-                case Mode::featured: {
-                    const auto meanings = characters.featuredMeanings.find(given.substr(0, 2));
-                    ASSERT_NE(meanings, characters.featuredMeanings.end());
-                    EXPECT_TRUE(meanings->second.contains(tip));
-                    EXPECT_FALSE(tip.empty());
-                    EXPECT_TRUE(characters.common.contains(given.substr(2)));
-                    break;
-                }
-            }
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
             EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
-            EXPECT_EQ(toGbkText(accessible->text(QAccessible::Description)).bytes(), tip);
+            EXPECT_EQ(accessible->text(QAccessible::Description),
+                      TooltipFacility::instance().tipOf(label));
         }
-        EXPECT_FALSE(control(u"分组框3"_s)->isHidden());
         EXPECT_TRUE(messages.empty());
     }
 
@@ -197,6 +133,31 @@ TEST_F(NamingRun, HoveringANameShowsItsMeaning) {
     QCoreApplication::sendEvent(label, &hover);
     ASSERT_EQ(shownTips.size(), 1u);
     EXPECT_EQ(shownTips.front(), TooltipFacility::instance().tipOf(label));
+}
+
+// A pasted surname is kept whole however long it is, and the run still takes a moment only.
+TEST_F(NamingRun, AMegabytePasteStaysWholeAndNamesPromptly) {
+    const QString surname = QString(512 * 1024, QChar(u'李'));  // 1 MiB as GbkText
+    QGuiApplication::clipboard()->setText(surname);
+    auto *surnameBox = control<QLineEdit>(u"编辑框1"_s);
+    surnameBox->setFocus();
+    surnameBox->paste();
+    ASSERT_EQ(surnameBox->text().size(), surname.size());
+    QElapsedTimer timer;
+    timer.start();
+    click(u"超级按钮1"_s);
+    QCoreApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 1500);  // about 0.2 s on a plain build
+    expectNames(surname, oneCharacterBoy);
+}
+
+// A U+0000 in a paste is dropped; it does not cut off what follows it.
+TEST_F(NamingRun, AZeroCharacterInAPasteIsDropped) {
+    click(u"选择框2"_s);
+    control<QLineEdit>(u"编辑框1"_s)->insert(u"李\u0000王"_s);
+    control<QLineEdit>(u"编辑框4"_s)->insert(u"\u0000文"_s);
+    click(u"超级按钮1"_s);
+    expectNames(u"李王"_s, ModeCase{"fixedMiddle", true, true, u"文"_s, Mode::fixedMiddle});
 }
 
 struct SurnameCase {

@@ -42,41 +42,6 @@ protected:
     std::unique_ptr<StatusClock> clock;
 };
 
-struct TickCase {
-    DateTime now;
-    const char *date;
-    const char *time;
-};
-
-void PrintTo(const TickCase &c, std::ostream *out) {
-    *out << c.date << c.time;
-}
-
-class StatusClockTickTest : public StatusClockTest, public testing::WithParamInterface<TickCase> {};
-
-TEST_P(StatusClockTickTest, WritesDateToPartOneAndTimeToPartThree) {
-    const TickCase &c = GetParam();
-    makeClock({c.now, c.now}).onClockTick();
-    EXPECT_EQ(written, (std::vector<PartText>{{1, c.date}, {3, c.time}}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Instants, StatusClockTickTest,
-    testing::Values(TickCase{{2012, 12, 7, 10, 50, 14}, "2012年12月7日", "10时50分14秒"},
-                    TickCase{{2012, 12, 7, 10, 5, 0}, "2012年12月7日", "10时5分"},
-                    TickCase{{2012, 12, 7, 10, 0, 0}, "2012年12月7日", "10时"},
-                    // At midnight the time part is cleared.
-                    TickCase{{2012, 12, 8, 0, 0, 0}, "2012年12月8日", ""},
-                    TickCase{{2012, 12, 8, 0, 0, 1}, "2012年12月8日", "0时0分1秒"},
-                    TickCase{{2013, 1, 5, 9, 3, 7}, "2013年1月5日", "9时3分7秒"},
-                    TickCase{{2013, 12, 31, 23, 59, 59}, "2013年12月31日", "23时59分59秒"}));
-
-TEST_F(StatusClockTest, TakesTheDateFromTheFirstReadingAndTheTimeFromTheSecond) {
-    makeClock({{2012, 12, 31, 23, 59, 59}, {2013, 1, 5, 9, 3, 7}}).onClockTick();
-    EXPECT_EQ(written, (std::vector<PartText>{{1, "2012年12月31日"}, {3, "9时3分7秒"}}));
-    EXPECT_TRUE(readings.empty());
-}
-
 TEST_F(StatusClockTest, TimerRunsFromCreationAndTicksTheClock) {
     QTimer *timer = makeClock({{2012, 12, 7, 10, 50, 14}, {2012, 12, 7, 10, 50, 14}}).timer();
     EXPECT_EQ(timer->objectName(), QStringLiteral("时钟1"));

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include <QTemporaryDir>
+#include "platform/listfolder.h"
+#include "platform/xdgdatahome.h"
+#include "tempfolder.h"
 
-#include "listfolder.h"
-
+namespace namer::platform {
 namespace {
 
 struct FolderCase {
@@ -40,9 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.what); });
 
 TEST(ListFolder, IsCreatedWhenMissing) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const std::string dataHome = root.path().toStdString() + "/not/yet";
+    TempFolder root;
+    const std::string dataHome = root.file("not/yet");
     ASSERT_EQ(setenv("XDG_DATA_HOME", dataHome.c_str(), 1), 0);
     const std::optional<std::string> folder = listFolder();
     EXPECT_EQ(folder, dataHome + "/tavelin-namer");
@@ -50,3 +50,4 @@ TEST(ListFolder, IsCreatedWhenMissing) {
 }
 
 }  // namespace
+}  // namespace namer::platform

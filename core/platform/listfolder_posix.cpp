@@ -1,7 +1,10 @@
-#include "listfolder.h"
+#include "platform/listfolder.h"
+#include "platform/xdgdatahome.h"
 
 #include <cstdlib>
 #include <system_error>
+
+namespace namer::platform {
 
 namespace {
 
@@ -33,3 +36,5 @@ std::optional<std::string> listFolder() {
     std::filesystem::create_directories(*folder, ignored);
     return folder->string();
 }
+
+}  // namespace namer::platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A result label: one line of plain text, centred and clipped to the label. A caption far wider
+// than the label (a pasted surname of a megabyte, say) is drawn from its middle part only, which
+// is all that can show, so painting does not lay out the whole text every time.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ResultLabel(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
