@@ -2,8 +2,8 @@
 
 #include <QValidator>
 
-// Refuses input that takes more than maxBytes bytes as GbkText, so that a box holds at most
-// maxBytes / 2 Chinese characters or maxBytes ASCII ones.
+// Keeps a box within maxBytes bytes of GbkText, so that it holds at most maxBytes / 2 Chinese
+// characters or maxBytes ASCII ones: of a longer paste it keeps what fits.
 class GbkLengthValidator : public QValidator {
     Q_OBJECT
 

@@ -2,31 +2,49 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
 
-// The platform style with a narrow gap between a check box or radio button and its caption, as
-// on the classic desktop the window was laid out for: at the default style's wider gap the
-// captions of the 70-pixel check boxes would be cut off.
-class CompactCaptionStyle : public QProxyStyle {
+// The platform style with two changes for controls on the panel colour, as on the classic
+// desktop the window was laid out for:
+// - a narrow gap between a check box or radio button and its caption: at the default style's
+//   wider gap the captions of the 70-pixel check boxes would be cut off;
+// - a group frame that is only a line, etched, so the group's inside keeps the panel colour
+//   instead of the tint some styles lay over it.
+class PanelStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
-            return 3;
+            return 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect frame = option->rect.adjusted(0, 0, -1, -1);
+        const QColor face = option->palette.color(QPalette::Window);
+        drawBorderLine(*painter, frame.translated(1, 1), face.lighter(160));
+        drawBorderLine(*painter, frame, face.darker(160));
     }
 };
 
-QStyle *compactCaptionStyle() {
+QStyle *panelStyle() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new CompactCaptionStyle;
+        style = new PanelStyle;
         style->setParent(QCoreApplication::instance());
     }
     return style;
@@ -43,6 +61,16 @@ void applyPanelLook(QWidget *widget) {
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     if (qobject_cast<QCheckBox *>(widget) != nullptr ||
-        qobject_cast<QRadioButton *>(widget) != nullptr)
-        widget->setStyle(compactCaptionStyle());
+        qobject_cast<QRadioButton *>(widget) != nullptr ||
+        qobject_cast<QGroupBox *>(widget) != nullptr)
+        widget->setStyle(panelStyle());
+}
+
+void drawBorderLine(QPainter &painter, const QRect &rect, const QColor &colour) {
+    const int w = rect.width();
+    const int h = rect.height();
+    painter.fillRect(QRect(rect.left(), rect.top(), w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, h), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, h), colour);
 }

@@ -6,10 +6,12 @@
 #include "core/startup.h"
 #include "qt/fatalerrorbox.h"
 #include "qt/mainwindow.h"
+#include "qt/platformchoice.h"
 #include "qt/toolkittranslations.h"
 
 int main(int argc, char *argv[]) {
     std::atexit(namer::releaseListLines);
+    preferXWayland();
     // Begun first, so that the list files are written and read back while the toolkit starts
     // and the window is built; the window takes the stores before it is shown.
     namer::ListLoading lists(namer::platform::listFolder());

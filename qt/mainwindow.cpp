@@ -2,17 +2,17 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
 
+#include "qt/birthdaybox.h"
 #include "qt/checkboxaccessible.h"
 #include "qt/deferredicon.h"
 #include "qt/flatbutton.h"
@@ -23,6 +23,7 @@
 #include "qt/maker.h"
 #include "qt/picturebox.h"
 #include "qt/pictures.h"
+#include "qt/radiobutton.h"
 #include "qt/resultlabel.h"
 #include "qt/shadowlabel.h"
 #include "qt/statusbar.h"
@@ -36,10 +37,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Names the control and puts it at geometry, which counts from its parent's client area: inside
+// the picture box's border, the whole of any other parent.
 template <typename Control>
 Control *placed(Control *control, const QString &name, const QRect &geometry) {
     control->setObjectName(name);
-    control->setGeometry(geometry);
+    const auto *picture = qobject_cast<const PictureBox *>(control->parentWidget());
+    control->setGeometry(picture != nullptr ? geometry.translated(picture->clientOrigin())
+                                            : geometry);
     return control;
 }
 
@@ -71,6 +76,20 @@ QLineEdit *panelEdit(QWidget *parent, const QString &name, const QRect &geometry
     return edit;
 }
 
+// The platform's own colours, not the panel colour a group box passes on to its children.
+void usePlatformColours(QWidget *widget) {
+    const QPalette platform = QApplication::palette(widget);
+    QPalette own = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            own.setBrush(colourGroup, colourRole, platform.brush(colourGroup, colourRole));
+        }
+    }
+    widget->setPalette(own);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -87,8 +106,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     setIconAfterFirstPaint(this, programIcon);
 
     auto *picture = placed(new PictureBox(this), u"图片框1"_s, QRect(0, 0, 623, 408));
-    // Decoded for the box's inside, within its one-pixel border.
-    picture->setImage(backgroundPicture(picture->size() - QSize(2, 2)));
+    // Decoded for the box's inside, within its one-pixel border, in device pixels.
+    const QSizeF inside = picture->size() - QSize(2, 2);
+    picture->setImage(backgroundPicture((inside * picture->devicePixelRatioF()).toSize()));
     auto *status = placed(new StatusBar(this), u"状态条1"_s, QRect(1, 387, 621, 20));
     createTopControls(picture);
     // Its timer 时钟1 writes the date and the time into the status bar every second.
@@ -96,6 +116,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     dragSurfaces.push_back(picture);
     dragBySurfaces();
     namingForm = std::make_unique<WindowNamingForm>(controls, showMessage);
+
+    // Tab walks the controls in reading order and ends on the close button; the first keystroke
+    // belongs to the surname.
+    tabStops.insert(tabStops.end(), {controls.startButton, controls.closeButton});
+    for (size_t i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
+    controls.surnameBox->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -129,6 +156,11 @@ void MainWindow::createTopControls(QWidget *picture) {
     createOptionControls(optionGroup);
     createResultLabels(resultGroup);
     resultGroup->hide();
+    // The group has no caption; screen readers name it by what it holds.
+    resultGroup->setAccessibleName(u"起名结果"_s);
+    // It can hold the focus after a run (without a focus policy a group passes the focus on to
+    // its children), but is no Tab stop.
+    resultGroup->setFocusPolicy(Qt::ClickFocus);
     controls.resultGroup = resultGroup;
 
     auto *startButton =
@@ -150,22 +182,24 @@ void MainWindow::createBabyControls(QWidget *group) {
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     surnameBox->setMaxLength(std::numeric_limits<int>::max());
     controls.surnameBox = surnameBox;
+    surnameLabel->setBuddy(surnameBox);
 
     QLabel *sexLabel = panelLabel(group, u"标签2"_s, QRect(8, 51, 58, 24), u"宝宝性别："_s, left);
     auto *boyButton =
-        panelControl<QRadioButton>(group, u"单选框1"_s, QRect(70, 53, 31, 24), u"男"_s);
+        panelControl<RadioButton>(group, u"单选框1"_s, QRect(70, 53, 31, 24), u"男"_s);
     boyButton->setChecked(true);
     controls.boyButton = boyButton;
-    panelControl<QRadioButton>(group, u"单选框2"_s, QRect(108, 53, 31, 24), u"女"_s);
+    auto *girlButton =
+        panelControl<RadioButton>(group, u"单选框2"_s, QRect(108, 53, 31, 24), u"女"_s);
 
     QLabel *birthdayLabel =
         panelLabel(group, u"标签3"_s, QRect(8, 83, 58, 24), u"宝宝生日："_s, left);
     dragSurfaces.insert(dragSurfaces.end(), {surnameLabel, sexLabel, birthdayLabel});
-    auto *birthday =
-        placed(new QDateEdit(QDate::currentDate(), group), u"日期框1"_s, QRect(68, 84, 107, 20));
-    birthday->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    birthday->setCalendarPopup(true);
+    auto *birthday = placed(new BirthdayBox(group), u"日期框1"_s, QRect(68, 84, 107, 20));
+    usePlatformColours(birthday);
     birthday->setAccessibleName(birthdayLabel->text());
+    birthdayLabel->setBuddy(birthday);
+    tabStops.insert(tabStops.end(), {surnameBox, boyButton, girlButton, birthday});
 }
 
 void MainWindow::createOptionControls(QWidget *group) {
@@ -174,12 +208,14 @@ void MainWindow::createOptionControls(QWidget *group) {
     oneCharacterBox->setChecked(true);
     connect(oneCharacterBox, &QAbstractButton::clicked, this, &MainWindow::onOption1Clicked);
     controls.oneCharacterBox = oneCharacterBox;
-    panelControl<QCheckBox>(group, u"选择框3"_s, QRect(91, 20, 70, 24), u"五行风水"_s);
+    auto *fiveElementsBox =
+        panelControl<QCheckBox>(group, u"选择框3"_s, QRect(91, 20, 70, 24), u"五行风水"_s);
     auto *twoCharactersBox =
         panelControl<QCheckBox>(group, u"选择框2"_s, QRect(11, 50, 70, 24), u"取双字名"_s);
     connect(twoCharactersBox, &QAbstractButton::clicked, this, &MainWindow::onOption2Clicked);
     controls.twoCharactersBox = twoCharactersBox;
-    panelControl<QCheckBox>(group, u"选择框4"_s, QRect(91, 49, 70, 24), u"易经八卦"_s);
+    auto *eightTrigramsBox =
+        panelControl<QCheckBox>(group, u"选择框4"_s, QRect(91, 49, 70, 24), u"易经八卦"_s);
 
     QLabel *middleLabel = panelLabel(group, u"标签4"_s, QRect(10, 82, 72, 24), u"指定中间字："_s,
                                      Qt::AlignLeft | Qt::AlignVCenter);
@@ -190,6 +226,9 @@ void MainWindow::createOptionControls(QWidget *group) {
     middleBox->setValidator(new GbkLengthValidator(4, middleBox));
     middleBox->setEnabled(false);
     controls.middleBox = middleBox;
+    middleLabel->setBuddy(middleBox);
+    tabStops.insert(tabStops.end(), {oneCharacterBox, fiveElementsBox, twoCharactersBox,
+                                     eightTrigramsBox, middleBox});
 }
 
 void MainWindow::createResultLabels(QWidget *group) {
@@ -210,6 +249,10 @@ void MainWindow::createResultLabels(QWidget *group) {
 
 void MainWindow::setMessageFunction(MessageFunction function) {
     namingForm->setMessageFunction(std::move(function));
+}
+
+void MainWindow::setScreenReaderQuery(std::function<bool()> query) {
+    namingForm->setScreenReaderQuery(std::move(query));
 }
 
 void MainWindow::generateNames() {

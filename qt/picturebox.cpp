@@ -21,11 +21,15 @@ void PictureBox::paintEvent(QPaintEvent *) {
     if (picture.isNull()) {
         painter.fillRect(inside, QColor(panelColour));
     } else {
-        if (stretched.size() != inside.size())
+        // Made in device pixels, so that it is copied one to one at any scale factor.
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(inside.size()) * ratio).toSize();
+        if (stretched.size() != pixels) {
             stretched = QPixmap::fromImage(
-                picture.scaled(inside.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+                picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            stretched.setDevicePixelRatio(ratio);
+        }
         painter.drawPixmap(inside.topLeft(), stretched);
     }
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBorderLine(painter, rect(), Qt::black);
 }

@@ -14,6 +14,8 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setImage(const QImage &image);
+    // Where the client area begins: inside the one-pixel border.
+    QPoint clientOrigin() const { return {1, 1}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -22,7 +22,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
                python3 x11-utils xdotool
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
-               "${packaging[@]}" "${package_checks[@]}")
+               clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}")
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
     packages+=(x11-utils xdotool imagemagick)

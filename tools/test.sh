@@ -5,4 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 cmake --workflow --preset testing
+cmake --workflow --preset sanitize
+cmake --workflow --preset fuzz
 tests/package/check_package.sh

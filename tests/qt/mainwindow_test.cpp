@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "qt/birthdaybox.h"
 #include "qt/look.h"
 #include "qt/mainwindow.h"
 #include "typing.h"
@@ -134,7 +135,10 @@ TEST_F(MainWindowTest, EveryControlStartsAsDesigned) {
         EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
         const QWidget *parent = row.parent.isEmpty() ? &window : control(window, row.parent);
         EXPECT_EQ(widget->parentWidget(), parent);
-        EXPECT_EQ(widget->geometry(), row.geometry);
+        // Places count from the parent's client area, which inside the picture box begins within
+        // its one-pixel border.
+        const QPoint origin = row.parent == u"图片框1"_s ? QPoint(1, 1) : QPoint();
+        EXPECT_EQ(widget->geometry(), row.geometry.translated(origin));
         EXPECT_EQ(captionOf(widget), row.text);
         EXPECT_EQ(!widget->isHidden(), row.visible);
         EXPECT_EQ(widget->isEnabled(), row.enabled);
@@ -152,10 +156,12 @@ TEST_F(MainWindowTest, ClockRunsEverySecond) {
     EXPECT_EQ(clock->interval(), 1000);
 }
 
-TEST_F(MainWindowTest, DateBoxShowsTodayInTheLongFormatWithACalendar) {
+TEST_F(MainWindowTest, DateBoxShowsTodayWithACalendar) {
     auto *date = control<QDateEdit>(window, u"日期框1"_s);
     EXPECT_EQ(date->date(), QDate::currentDate());
-    EXPECT_EQ(date->displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
+    EXPECT_TRUE(date->displayFormat() == BirthdayBox::longFormatWithoutWeekday(QLocale()) ||
+                date->displayFormat() == QLocale().dateFormat(QLocale::ShortFormat))
+        << date->displayFormat().toStdString();
     EXPECT_TRUE(date->calendarPopup());
     EXPECT_FALSE(date->isReadOnly());
 }
@@ -192,6 +198,20 @@ TEST_F(MainWindowTest, PanelControlsMergeIntoTheBackground) {
     EXPECT_EQ(control<QLineEdit>(window, u"编辑框1"_s)->alignment(), Qt::AlignCenter);
 }
 
+// Inside its frame a group is the panel colour, like the picture around it: no tint.
+TEST_F(MainWindowTest, GroupInsidesKeepThePanelColour) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        QString group;
+        QPoint inside;  // a spot of the group that no control covers
+    } spots[] = {{u"分组框1"_s, {176, 40}}, {u"分组框2"_s, {162, 110}}};
+    for (const auto &spot : spots) {
+        const QImage image = control(window, spot.group)->grab().toImage();
+        EXPECT_EQ(image.pixelColor(spot.inside), QColor(panelColour)) << spot.group.toStdString();
+    }
+}
+
 // The interface of target, searched from the top of the tree down.
 QAccessibleInterface *findAccessible(QAccessibleInterface *from, const QObject *target) {
     if (from->object() == target)
@@ -217,7 +237,10 @@ TEST_F(MainWindowTest, OptionCaptionsFitBesideTheirBoxes) {
                                                 ? QStyle::SE_RadioButtonContents
                                                 : QStyle::SE_CheckBoxContents;
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+        // The glyphs' ink may reach past their advance: neither may pass the button's edge.
+        const QFontMetrics metrics = button->fontMetrics();
+        EXPECT_LE(room.left() + metrics.horizontalAdvance(button->text()), button->width());
+        EXPECT_LE(room.left() + metrics.boundingRect(button->text()).right() + 1, button->width());
     }
 }
 
@@ -396,6 +419,38 @@ INSTANTIATE_TEST_SUITE_P(Typing, MiddleBoxLimit,
                          [](const testing::TestParamInfo<LimitCase> &info) {
                              return std::string(info.param.what);
                          });
+
+struct PasteCase {
+    const char *what;
+    QString before;
+    QString pasted;
+    QString kept;
+    friend std::ostream &operator<<(std::ostream &os, const PasteCase &c) { return os << c.what; }
+};
+
+class MiddleBoxPaste : public testing::TestWithParam<PasteCase> {
+protected:
+    MainWindow window;
+};
+
+// A paste longer than the box allows keeps what fits, as the platform's edit control does.
+TEST_P(MiddleBoxPaste, KeepsWhatFits) {
+    window.show();
+    QTest::mouseClick(control<QCheckBox>(window, u"选择框2"_s), Qt::LeftButton);
+    auto *middle = control<QLineEdit>(window, u"编辑框4"_s);
+    typeInto(middle, GetParam().before);
+    middle->insert(GetParam().pasted);
+    EXPECT_EQ(middle->text(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, MiddleBoxPaste,
+    testing::Values(PasteCase{"threeChinese", {}, u"中文字"_s, u"中文"_s},
+                    PasteCase{"intoOneChinese", u"中"_s, u"文字"_s, u"中文"_s},
+                    PasteCase{"ascii", u"a"_s, u"bcdef"_s, u"abcd"_s},
+                    PasteCase{"halfACharacterDoesNotFit", u"abc"_s, u"中"_s, u"abc"_s},
+                    PasteCase{"beyondGbkThenMore", {}, u"𠮷a"_s, u"𠮷"_s}),
+    [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.what); });
 
 TEST_F(MainWindowTest, SurnameBoxHasNoLimit) {
     window.show();
