@@ -1,5 +1,6 @@
 #include "qt/mainwindow.h"
 
+#include <future>
 #include <limits>
 
 #include <QApplication>
@@ -106,11 +107,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     setIconAfterFirstPaint(this, programIcon);
 
     auto *picture = placed(new PictureBox(this), u"图片框1"_s, QRect(0, 0, 623, 408));
-    // Decoded for the box's inside, within its one-pixel border, in device pixels.
+    // Decoded for the box's inside, within its one-pixel border, in device pixels, on a thread
+    // of its own while the controls are made.
     const QSizeF inside = picture->size() - QSize(2, 2);
-    picture->setImage(backgroundPicture((inside * picture->devicePixelRatioF()).toSize()));
+    std::future<QImage> background = std::async(std::launch::async, backgroundPicture,
+                                                (inside * picture->devicePixelRatioF()).toSize());
     auto *status = placed(new StatusBar(this), u"状态条1"_s, QRect(1, 387, 621, 20));
     createTopControls(picture);
+    picture->setImage(background.get());
     // Its timer 时钟1 writes the date and the time into the status bar every second.
     new StatusClock(*status, status);
     dragSurfaces.push_back(picture);
