@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 
 namespace namer::platform {
@@ -16,16 +18,39 @@ UINT gbkCodePage() {
     return codePage;
 }
 
-// A sequence that does not decode comes out as U+FFFD, which is dropped (asked to fail on it
-// instead, the platform would refuse the whole text).
+// The wide text of bytes, or nothing when some sequence in them does not decode.
+std::optional<std::wstring> strictWideFrom(UINT codePage, std::string_view bytes) {
+    const int size = static_cast<int>(bytes.size());
+    const int length =
+        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    if (length == 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), length);
+    return wide;
+}
+
+// Sequences that do not decode are dropped (the platform would put a replacement character of
+// the code page's own choice in their place): after a failure the text is taken one character
+// at a time, a character being the shortest run of at most four bytes that decodes.
 std::wstring wideFrom(UINT codePage, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX)
         return {};
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
-    std::erase(wide, L'\uFFFD');
+    if (std::optional<std::wstring> whole = strictWideFrom(codePage, bytes))
+        return *whole;
+    std::wstring wide;
+    while (!bytes.empty()) {
+        size_t taken = 1;
+        for (size_t length = 1; length <= std::min<size_t>(4, bytes.size()); ++length) {
+            if (std::optional<std::wstring> character =
+                    strictWideFrom(codePage, bytes.substr(0, length))) {
+                wide += *character;
+                taken = length;
+                break;
+            }
+        }
+        bytes.remove_prefix(taken);
+    }
     return wide;
 }
 
