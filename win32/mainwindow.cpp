@@ -31,10 +31,11 @@ constexpr SIZE windowSize{623, 408};
 constexpr UINT_PTR clockTimer = 1;  // 时钟1
 constexpr int32_t middleBoxBytes = 4;
 
-HICON programIcon(HINSTANCE instance, int metricX, int metricY) {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY),
-                                         LR_DEFAULTCOLOR));
+// The size of the program icon that fits the metrics best, shared by every user.
+LPARAM programIcon(HINSTANCE instance, int metricX, int metricY) {
+    return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                               LR_SHARED));
 }
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -42,8 +43,6 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = programIcon(instance, SM_CXICON, SM_CYICON);
-    windowClass.hIconSm = programIcon(instance, SM_CXSMICON, SM_CYSMICON);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = windowClassName;
@@ -65,6 +64,9 @@ MainWindow::MainWindow(HINSTANCE instance)
     const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
     CreateWindowExW(WS_EX_APPWINDOW, windowClassName, windowTitle, WS_POPUP | WS_CLIPCHILDREN, left,
                     top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this);
+    // For the taskbar button, task switching and the window itself.
+    SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));
     createControls();
     SetTimer(window_, clockTimer, 1000, nullptr);
 }
