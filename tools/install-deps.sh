@@ -11,12 +11,18 @@ packages=(
     fonts-wqy-microhei
     xvfb xauth
 )
+# The Windows program: mingw-w64 cross-compilers, dpkg-dev to unpack Debian's libjpeg-turbo source
+# package, GoogleTest's sources to cross-build, and Wine to run the tests.
+windows=(g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 x11-utils xdotool
-               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi "${windows[@]}")
+fi
+if [[ "${1:-}" == "--windows" ]]; then
+    packages+=("${windows[@]}")
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
-    packages+=(x11-utils xdotool imagemagick)
+    packages+=(x11-utils xdotool imagemagick xsel)
 fi
 if [[ "${1:-}" == "--artwork" ]]; then
     packages+=(python3 python3-pil fonts-arphic-ukai fonts-wqy-microhei)
