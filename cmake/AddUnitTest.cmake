@@ -7,6 +7,8 @@
 function(add_unit_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    # Tests name project headers by their layer too: core/…, qt/…, tests/core/….
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
     if(ARG_GUI)
         set(env "QT_QPA_PLATFORM=offscreen")

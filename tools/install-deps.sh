@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
-# are missing; Xvfb comes with the base set for machines without a display. Runs apt-get as root,
-# or through sudo for an ordinary user.
+# are missing; Xvfb comes with the base set for machines without a display. --package adds what
+# making the .deb needs, --test what the tests and the package's checks need, --windows what
+building and testing the Windows program needs. Runs apt-get as
+# root, or through sudo for an ordinary user.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkgconf
-    qt6-base-dev libqt6widgets6
+    qt6-base-dev libqt6widgets6 qt6-translations-l10n
     libjpeg62-turbo-dev
     fonts-wqy-microhei
     xvfb xauth
 )
+# What the package workflow and the checks of its result need.
+packaging=(dpkg-dev file)
+package_checks=(lintian appstream desktop-file-utils)
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=("${packaging[@]}")
+fi
 # The Windows program: mingw-w64 cross-compilers, dpkg-dev to unpack Debian's libjpeg-turbo source
 # package, GoogleTest's sources to cross-build, and Wine to run the tests.
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev python3 x11-utils xdotool
-               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi "${windows[@]}")
+               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+               "${packaging[@]}" "${package_checks[@]}" "${windows[@]}")
 fi
 if [[ "${1:-}" == "--windows" ]]; then
     packages+=("${windows[@]}")

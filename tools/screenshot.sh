@@ -26,7 +26,7 @@ if $windows; then
     tools/wine-prefix.sh "$WINEPREFIX"
 elif [[ -z "$program" ]]; then
     cmake --workflow --preset release
-    program=build/release/app/tavelin-namer
+    program=build/release/qt/tavelin-namer
 fi
 
 scratch=$(mktemp -d)

@@ -6,13 +6,7 @@
 
 #include <jpeglib.h>
 
-namespace namer::embedded {
-
-// Compiled in from data/ by the build.
-extern const std::string_view backgroundJpeg;
-extern const std::string_view closeJpeg;
-
-}  // namespace namer::embedded
+#include "data/picturedata.h"
 
 namespace namer::win32 {
 

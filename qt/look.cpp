@@ -1,0 +1,71 @@
+#include "qt/look.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+// The platform style with two changes for controls on the panel colour, as on the classic
+// desktop the window was laid out for:
+// - a narrow gap between a check box or radio button and its caption: at the default style's
+//   wider gap the captions of the 70-pixel check boxes would be cut off;
+// - a group frame that is only a line, etched, so the group's inside keeps the panel colour
+//   instead of the tint some styles lay over it.
+class PanelStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect frame = option->rect.adjusted(0, 0, -2, -2);
+        const QColor face = option->palette.color(QPalette::Window);
+        painter->save();
+        painter->setPen(face.lighter(160));
+        painter->drawRect(frame.translated(1, 1));
+        painter->setPen(face.darker(160));
+        painter->drawRect(frame);
+        painter->restore();
+    }
+};
+
+QStyle *panelStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PanelStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
+void applyPanelLook(QWidget *widget) {
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, QColor(panelColour));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    if (qobject_cast<QCheckBox *>(widget) != nullptr ||
+        qobject_cast<QRadioButton *>(widget) != nullptr ||
+        qobject_cast<QGroupBox *>(widget) != nullptr)
+        widget->setStyle(panelStyle());
+}

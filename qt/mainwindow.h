@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/characterlists.h"
+#include "core/startup.h"
+#include "qt/messagebox.h"
+#include "qt/windowcontrols.h"
+
+class WindowNamingForm;
+
+// The program's one window: borderless, 623 × 408, centred on the primary screen, with every
+// control in its initial state and the four list stores behind it. Controls carry their names
+// as object names (编辑框1, 选择框1, 标签5 …), by which the handlers and tests find them.
+class MainWindow : public QWidget, public namer::StartupView {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    namer::ListStores &stores() override { return listStores; }
+    const namer::ListStores &stores() const { return listStores; }
+    void attachTooltip(namer::FixedTooltip control, const namer::GbkText &text) override;
+    // How the start button reports a missing surname; showMessage unless replaced.
+    void setMessageFunction(MessageFunction function);
+
+private slots:
+    void generateNames();
+    void onOption1Clicked();
+    void onOption2Clicked();
+    void onCloseClicked();
+
+private:
+    void createTopControls(QWidget *picture);
+    void createBabyControls(QWidget *group);
+    void createOptionControls(QWidget *group);
+    void createResultLabels(QWidget *group);
+    void dragBySurfaces();
+
+    namer::ListStores listStores;
+    WindowControls controls;
+    // The window's surfaces that drag it: the picture box, the group boxes and the labels.
+    std::vector<QWidget *> dragSurfaces;
+    // The controls that take the focus with Tab, in reading order.
+    std::vector<QWidget *> tabStops;
+    // The generator's view of the controls, found once rather than at every click.
+    std::unique_ptr<WindowNamingForm> namingForm;
+};

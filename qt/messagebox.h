@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QMessageBox;
+
+// How the window shows a message: showMessage in the program, a recorder in tests.
+using MessageFunction = std::function<void(const QString &text, const QString &title)>;
+
+// A box without owner that blocks every window of the program until the user closes it: the
+// text, the title, an OK button and no icon. Timers go on ticking meanwhile.
+void showMessage(const QString &text, const QString &title);
+
+// Takes the icons off the box's buttons, which some desktop themes add (a tick on OK): the
+// program's boxes show their buttons as text only.
+void removeButtonIcons(QMessageBox &box);

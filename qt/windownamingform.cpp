@@ -1,0 +1,86 @@
+#include "qt/windownamingform.h"
+
+#include <utility>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "qt/textbridge.h"
+#include "qt/tooltipfacility.h"
+
+WindowNamingForm::WindowNamingForm(const WindowControls &controls, MessageFunction showMessage)
+    : controls(controls), messageFunction(std::move(showMessage)) {}
+
+void WindowNamingForm::setMessageFunction(MessageFunction function) {
+    messageFunction = std::move(function);
+}
+
+namer::GbkText WindowNamingForm::surname() const {
+    return toGbkText(controls.surnameBox->text());
+}
+
+void WindowNamingForm::setSurname(const namer::GbkText &text) {
+    controls.surnameBox->setText(toQString(text));
+}
+
+namer::GbkText WindowNamingForm::middleText() const {
+    return toGbkText(controls.middleBox->text());
+}
+
+QAbstractButton *WindowNamingForm::optionBox(namer::FormOption option) const {
+    switch (option) {
+        case namer::FormOption::oneCharacter:
+            return controls.oneCharacterBox;
+        case namer::FormOption::twoCharacters:
+            return controls.twoCharactersBox;
+        case namer::FormOption::boy:
+            return controls.boyButton;
+    }
+    return nullptr;
+}
+
+bool WindowNamingForm::isChecked(namer::FormOption option) const {
+    return optionBox(option)->isChecked();
+}
+
+void WindowNamingForm::setChecked(namer::FormOption option, bool checked) {
+    optionBox(option)->setChecked(checked);
+}
+
+void WindowNamingForm::setMiddleEnabled(bool enabled) {
+    controls.middleBox->setEnabled(enabled);
+}
+
+void WindowNamingForm::setMiddleText(const namer::GbkText &text) {
+    controls.middleBox->setText(toQString(text));
+}
+
+void WindowNamingForm::endProgram(int32_t status) {
+    // The event loop ends, so main returns and the window, the application and the exit
+    // clean-up are taken down in order.
+    QCoreApplication::exit(status);
+}
+
+QLabel *WindowNamingForm::slotLabel(int32_t slot) const {
+    return slot >= 1 && slot <= namer::resultSlotCount ? controls.resultLabels[slot - 1] : nullptr;
+}
+
+void WindowNamingForm::setSlotCaption(int32_t slot, const namer::GbkText &caption) {
+    if (QLabel *label = slotLabel(slot))
+        label->setText(toQString(caption));
+}
+
+void WindowNamingForm::setSlotTooltip(int32_t slot, const namer::GbkText &tooltip) {
+    attachTooltip(slotLabel(slot), toQString(tooltip));
+}
+
+void WindowNamingForm::showResultGroup() {
+    controls.resultGroup->setVisible(true);
+}
+
+void WindowNamingForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {
+    messageFunction(toQString(text), toQString(title));
+}
