@@ -17,6 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 timeout 20 wineserver -k 2>/dev/null || true
+timeout 20 wineserver -w 2>/dev/null || true
 
 # Xvfb picks a free display itself and writes its number once it takes connections.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &

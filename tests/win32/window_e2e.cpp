@@ -529,7 +529,7 @@ TEST(Clock, ShowsTheDateAndTheTimeAfterATick) {
     FILETIME start{};
     SystemTimeToFileTime(&before, &start);
     ULARGE_INTEGER moment{{start.dwLowDateTime, start.dwHighDateTime}};
-    for (int second = -1; second <= 3; ++second) {
+    for (int second = -3; second <= 5; ++second) {
         ULARGE_INTEGER shifted = moment;
         shifted.QuadPart += static_cast<ULONGLONG>(second) * 10000000;  // 100 ns units
         const FILETIME at{shifted.LowPart, shifted.HighPart};
