@@ -53,8 +53,7 @@ TEST(FatalErrorDeathTest, ReportFromAnotherThreadGoesToStderr) {
         setFatalErrorHandler(exitSeven);
         std::thread([] { reportOutOfMemory(4096); }).join();
     };
-    EXPECT_EXIT(reportFromHelperThread(), exitedWithMinusOne,
-                "错误信息：分配 4096 字节内存失败!");
+    EXPECT_EXIT(reportFromHelperThread(), exitedWithMinusOne, "错误信息：分配 4096 字节内存失败!");
 }
 
 }  // namespace

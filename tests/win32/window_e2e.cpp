@@ -319,6 +319,21 @@ TEST(Window, WritesTheFourListFilesIntoTheLocalApplicationData) {
     }
 }
 
+// Keys go through the event loop as typed keys would: Esc and Enter in the surname box close
+// nothing and change nothing.
+TEST(Window, EscAndEnterCloseNothing) {
+    const HWND surname = control(ids::editBox(1));
+    SetForegroundWindow(program.window);
+    for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+        PostMessageW(surname, WM_KEYDOWN, key, 1);
+        PostMessageW(surname, WM_KEYUP, key, 0xC0000001);
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(WaitForSingleObject(program.process.hProcess, 0), WAIT_TIMEOUT);
+    EXPECT_TRUE(IsWindowVisible(program.window));
+    EXPECT_FALSE(IsWindowVisible(control(ids::groupBox(3))));
+}
+
 // --- The option interlock ------------------------------------------------------------------
 
 struct OptionStep {
