@@ -3,14 +3,7 @@
 # the fixture test wine_prefix sets up first.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources to build for Windows")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
-# GoogleTest is not ours to warn about.
-set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "")
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-add_compile_options(-Wall -Wextra -Wpedantic)
-if(TAVELIN_WARNINGS_AS_ERRORS)
-    add_compile_options(-Werror)
-endif()
 
 set(WINE_PREFIX_DIR ${CMAKE_BINARY_DIR}/wineprefix)
 # Without Mono and Gecko, which Wine would otherwise offer to download.
