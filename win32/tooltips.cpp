@@ -28,8 +28,7 @@ std::unordered_set<HWND> &controlsWithTools() {
     return controls;
 }
 
-}  // namespace
-
+// The shared tooltip window, created at the first call.
 HWND tooltipWindow() {
     static const HWND window = [] {
         const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
@@ -41,6 +40,8 @@ HWND tooltipWindow() {
     }();
     return window;
 }
+
+}  // namespace
 
 void attachTooltip(HWND control, const std::wstring &text) {
     if (control == nullptr)

@@ -16,7 +16,4 @@ namespace namer::win32 {
 // one line however long.
 void attachTooltip(HWND control, const std::wstring &text);
 
-// The shared tooltip window; created by the first call.
-HWND tooltipWindow();
-
 }  // namespace namer::win32
