@@ -11,8 +11,8 @@ FlatButton::FlatButton(const QString &text, QWidget *parent) : QAbstractButton(p
 void FlatButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(panelColour));
+    drawBorderLine(painter, rect(), Qt::black);
     painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

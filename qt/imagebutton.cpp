@@ -14,6 +14,7 @@ void ImageButton::setImage(const QImage &image) {
 void ImageButton::paintEvent(QPaintEvent *event) {
     QPushButton::paintEvent(event);
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (face.isNull()) {
         painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::red);
         return;

@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
@@ -34,14 +34,10 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QRect frame = option->rect.adjusted(0, 0, -2, -2);
+        const QRect frame = option->rect.adjusted(0, 0, -1, -1);
         const QColor face = option->palette.color(QPalette::Window);
-        painter->save();
-        painter->setPen(face.lighter(160));
-        painter->drawRect(frame.translated(1, 1));
-        painter->setPen(face.darker(160));
-        painter->drawRect(frame);
-        painter->restore();
+        drawBorderLine(*painter, frame.translated(1, 1), face.lighter(160));
+        drawBorderLine(*painter, frame, face.darker(160));
     }
 };
 
@@ -68,4 +64,13 @@ void applyPanelLook(QWidget *widget) {
         qobject_cast<QRadioButton *>(widget) != nullptr ||
         qobject_cast<QGroupBox *>(widget) != nullptr)
         widget->setStyle(panelStyle());
+}
+
+void drawBorderLine(QPainter &painter, const QRect &rect, const QColor &colour) {
+    const int w = rect.width();
+    const int h = rect.height();
+    painter.fillRect(QRect(rect.left(), rect.top(), w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), w, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, h), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, h), colour);
 }

@@ -153,6 +153,11 @@ void MainWindow::createTopControls(QWidget *picture) {
     createOptionControls(optionGroup);
     createResultLabels(resultGroup);
     resultGroup->hide();
+    // The group has no caption; screen readers name it by what it holds.
+    resultGroup->setAccessibleName(u"起名结果"_s);
+    // It can hold the focus after a run (without a focus policy a group passes the focus on to
+    // its children), but is no Tab stop.
+    resultGroup->setFocusPolicy(Qt::ClickFocus);
     controls.resultGroup = resultGroup;
 
     auto *startButton =
@@ -174,6 +179,7 @@ void MainWindow::createBabyControls(QWidget *group) {
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     surnameBox->setMaxLength(std::numeric_limits<int>::max());
     controls.surnameBox = surnameBox;
+    surnameLabel->setBuddy(surnameBox);
 
     QLabel *sexLabel = panelLabel(group, u"标签2"_s, QRect(8, 51, 58, 24), u"宝宝性别："_s, left);
     auto *boyButton =
@@ -189,6 +195,7 @@ void MainWindow::createBabyControls(QWidget *group) {
     auto *birthday = placed(new BirthdayBox(group), u"日期框1"_s, QRect(68, 84, 107, 20));
     usePlatformColours(birthday);
     birthday->setAccessibleName(birthdayLabel->text());
+    birthdayLabel->setBuddy(birthday);
     tabStops.insert(tabStops.end(), {surnameBox, boyButton, girlButton, birthday});
 }
 
@@ -216,6 +223,7 @@ void MainWindow::createOptionControls(QWidget *group) {
     middleBox->setValidator(new GbkLengthValidator(4, middleBox));
     middleBox->setEnabled(false);
     controls.middleBox = middleBox;
+    middleLabel->setBuddy(middleBox);
     tabStops.insert(tabStops.end(), {oneCharacterBox, fiveElementsBox, twoCharactersBox,
                                      eightTrigramsBox, middleBox});
 }
@@ -238,6 +246,10 @@ void MainWindow::createResultLabels(QWidget *group) {
 
 void MainWindow::setMessageFunction(MessageFunction function) {
     namingForm->setMessageFunction(std::move(function));
+}
+
+void MainWindow::setScreenReaderQuery(std::function<bool()> query) {
+    namingForm->setScreenReaderQuery(std::move(query));
 }
 
 void MainWindow::generateNames() {

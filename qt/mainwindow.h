@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     void attachTooltip(namer::FixedTooltip control, const namer::GbkText &text) override;
     // How the start button reports a missing surname; showMessage unless replaced.
     void setMessageFunction(MessageFunction function);
+    // Whether a screen reader listens, which decides where the focus goes after a run.
+    void setScreenReaderQuery(std::function<bool()> query);
 
 private slots:
     void generateNames();

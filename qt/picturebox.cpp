@@ -13,11 +13,11 @@ void PictureBox::setImage(const QImage &image) {
 
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (picture.isNull())
         painter.fillRect(inside, QColor(panelColour));
     else
         painter.drawImage(inside, picture);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBorderLine(painter, rect(), Qt::black);
 }

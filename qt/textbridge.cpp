@@ -1,9 +1,14 @@
 #include "qt/textbridge.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
 #include "core/textcodec.h"
 
 QString toQString(const namer::GbkText &text) {
-    return QString::fromStdString(namer::utf8FromGbk(text));
+    // Decoding keeps a U+FEFF at the start: it is text here, not a byte order mark to skip.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(namer::utf8FromGbk(text)));
 }
 
 namer::GbkText toGbkText(const QString &text) {

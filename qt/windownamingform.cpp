@@ -3,19 +3,27 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include "qt/textbridge.h"
 #include "qt/tooltipfacility.h"
 
 WindowNamingForm::WindowNamingForm(const WindowControls &controls, MessageFunction showMessage)
-    : controls(controls), messageFunction(std::move(showMessage)) {}
+    : controls(controls),
+      messageFunction(std::move(showMessage)),
+      screenReaderActive(&QAccessible::isActive) {}
 
 void WindowNamingForm::setMessageFunction(MessageFunction function) {
     messageFunction = std::move(function);
+}
+
+void WindowNamingForm::setScreenReaderQuery(std::function<bool()> query) {
+    screenReaderActive = std::move(query);
 }
 
 namer::GbkText WindowNamingForm::surname() const {
@@ -78,7 +86,17 @@ void WindowNamingForm::setSlotTooltip(int32_t slot, const namer::GbkText &toolti
 }
 
 void WindowNamingForm::showResultGroup() {
-    controls.resultGroup->setVisible(true);
+    QWidget *group = controls.resultGroup;
+    group->setVisible(true);
+    // A screen reader learns of the names: they are the group's description, and the focus moves
+    // to the group, which makes the reader speak its name and description. Without a reader the
+    // focus stays on the start button, so the keyboard can run again at once.
+    QStringList names;
+    for (const QLabel *label : controls.resultLabels)
+        names.append(label->text());
+    group->setAccessibleDescription(names.join(u"，"));
+    if (screenReaderActive())
+        group->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowNamingForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include <functional>
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
+
 #include "qt/messagebox.h"
 
 #include "qt/windowcontrols.h"
@@ -18,6 +20,8 @@ public:
 
     // How a missing surname is reported: showMessage unless replaced.
     void setMessageFunction(MessageFunction function);
+    // Whether a screen reader listens: QAccessible::isActive unless replaced.
+    void setScreenReaderQuery(std::function<bool()> query);
 
     namer::GbkText surname() const override;
     void setSurname(const namer::GbkText &text) override;
@@ -39,4 +43,5 @@ private:
 
     WindowControls controls;
     MessageFunction messageFunction;
+    std::function<bool()> screenReaderActive;
 };

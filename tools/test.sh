@@ -6,5 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test
 cmake --workflow --preset testing
+cmake --workflow --preset sanitize
+cmake --workflow --preset fuzz
 tests/package/check_package.sh
 cmake --workflow --preset windows

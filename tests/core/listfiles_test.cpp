@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "casename.h"
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
 
+#include "casename.h"
 #include "core/listfiles.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 namespace namer {
@@ -24,29 +22,6 @@ std::set<std::string> namesIn(const std::string &folder) {
     }
     return names;
 }
-
-// Lowers the largest file this process may write while it exists; a write past it fails with
-// EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 std::vector<std::string> bytesOf(const LineSequence &lines) {
     std::vector<std::string> result;

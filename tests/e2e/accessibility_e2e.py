@@ -244,6 +244,13 @@ def check_naming(tree, data_folder):
     common = set(read_list(data_folder, "nhz.txt"))
 
     surname_box = tree.one("text", "宝宝姓：")
+    for box, label in ((surname_box, "宝宝姓："), (tree.one("text", "指定中间字："), "指定中间字：")):
+        labels = [target for relation in box.get_relation_set()
+                  if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                  for target in (relation.get_target(index)
+                                 for index in range(relation.get_n_targets()))]
+        check(label in [name_of(item) for item in labels],
+              f"the box {label} is labelled by {[name_of(item) for item in labels]!r}")
     surname_box.set_text_contents(SURNAME)
     surname_box.clear_cache()
     check(surname_box.get_text(0, -1) == SURNAME, "the surname box did not take the surname")
@@ -270,6 +277,11 @@ def check_naming(tree, data_folder):
     check(wait_until(lambda: all(name_of(label) for label in results), 5),
           "pressing 开 始 起 名 wrote no names within 5 s")
     check(has_state(group[0], Atspi.StateType.SHOWING), "the results do not show")
+    # The run reaches a screen reader: the named group's description reads the twenty names.
+    # (The focus moves to it too, but a window never becomes active without a window manager.)
+    check(name_of(group[0]) == "起名结果", f"the result group is named {name_of(group[0])!r}")
+    check(description_of(group[0]) == "，".join(name_of(label) for label in results),
+          f"the result group describes {description_of(group[0])!r}")
     for label in results:
         name, description = name_of(label), description_of(label)
         given = name[len(SURNAME):]

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +22,7 @@
 #include "namingcheck.h"
 #include "qt/mainwindow.h"
 #include "tests/core/casename.h"
+#include "tests/core/filesizelimit.h"
 #include "tests/core/tempfolder.h"
 
 using namespace Qt::StringLiterals;
@@ -178,29 +177,6 @@ namer::ListStores expectedSources(const std::map<ListId, std::string> &honoured)
     }
     return stores;
 }
-
-// Lowers the largest file the process may write while it exists; a write past it fails as on a
-// full disk (EFBIG instead of SIGXFSZ).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class StartupFaults : public testing::TestWithParam<FaultCase> {
 protected:

@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BridgeCase{"fullWidthBlank", u"　"_s, "\xA1\xA1"},
                     // Not in GBK: GB18030's four bytes keep it instead of a "?".
                     BridgeCase{"beyondGbk", u"𠮷"_s, "\x95\x34\xB2\x35"},
-                    BridgeCase{"mixed", u"李 a"_s, "\xC0\xEE a"}),
+                    BridgeCase{"mixed", u"李 a"_s, "\xC0\xEE a"},
+                    // A zero-width no-break space at the start is text, not a byte order mark.
+                    BridgeCase{"leadingFeff", u"\uFEFFa"_s, "\x84\x31\x95\x33\x61"}),
     [](const testing::TestParamInfo<BridgeCase> &info) { return std::string(info.param.what); });
 
 }  // namespace

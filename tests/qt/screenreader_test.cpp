@@ -1,0 +1,86 @@
+// What a screen reader learns of the window: labels tied to their boxes, a named result group,
+// and the names of a run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/listloading.h"
+#include "qt/mainwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ScreenReader : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        namer::LineSequence featuredLines;
+        namer::LineSequence commonLines;
+        namer::loadAllLists(folder.path().toStdString(), window.stores(), featuredLines,
+                            commonLines);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget *control(const QString &name) const { return window.findChild<QWidget *>(name); }
+    QAccessibleInterface *accessible(const QString &name) const {
+        return QAccessible::queryAccessibleInterface(control(name));
+    }
+
+    void runNames() {
+        window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(u"李"_s);
+        QTest::mouseClick(control(u"超级按钮1"_s), Qt::LeftButton);
+    }
+
+    QTemporaryDir folder;
+    MainWindow window;
+};
+
+TEST_F(ScreenReader, LabelsAreTiedToTheirBoxes) {
+    const struct {
+        QString label;
+        QString box;
+    } pairs[] = {
+        {u"标签1"_s, u"编辑框1"_s}, {u"标签3"_s, u"日期框1"_s}, {u"标签4"_s, u"编辑框4"_s}};
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(pair.box.toStdString());
+        // The group around a box labels it too.
+        bool labelled = false;
+        for (const auto &[other, relation] : accessible(pair.box)->relations(QAccessible::Label))
+            labelled = labelled || other->object() == control(pair.label);
+        EXPECT_TRUE(labelled);
+    }
+}
+
+TEST_F(ScreenReader, TheResultGroupIsNamedAndDescribesTheNames) {
+    EXPECT_EQ(accessible(u"分组框3"_s)->text(QAccessible::Name), u"起名结果"_s);
+    runNames();
+    const QString description = accessible(u"分组框3"_s)->text(QAccessible::Description);
+    const QStringList names = description.split(u'，');
+    ASSERT_EQ(names.size(), 20) << description.toStdString();
+    for (int slot = 0; slot < 20; ++slot) {
+        EXPECT_EQ(names[slot],
+                  window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5))->text());
+    }
+}
+
+// With a screen reader the focus moves to the results, which makes it speak their name and
+// description; without one it stays on the start button, so the keyboard can run again at once.
+TEST_F(ScreenReader, TheFocusMovesToTheResultsOnlyForAScreenReader) {
+    for (const bool listening : {false, true}) {
+        window.setScreenReaderQuery([listening] { return listening; });
+        control(u"超级按钮1"_s)->setFocus();
+        runNames();
+        EXPECT_EQ(QApplication::focusWidget(), control(listening ? u"分组框3"_s : u"超级按钮1"_s))
+            << listening;
+    }
+}
+
+}  // namespace
