@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs the end-to-end driver DRIVER against the program PROGRAM under Wine, in the Wine prefix
-# PREFIX, on a virtual display of its own. Wine's server is ended before and after, so that the
-# program's windows are made on this display and nothing of it outlives the test.
-# Usage: run-window-e2e.sh DRIVER PROGRAM PREFIX
+# Runs the Windows test program TEST under Wine, in the Wine prefix PREFIX, on a virtual display
+# of its own; with PROGRAM, the test finds that program's Windows path in TAVELIN_NAMER_EXE.
+# Wine's server is ended before and after, so that every window is made on this display and
+# nothing of the test outlives it.
+# Usage: wine-on-display.sh PREFIX TEST [PROGRAM]
 set -euo pipefail
-driver=$1
-program=$2
-export WINEPREFIX=$3 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+test=$2
+program=${3:-}
 
 scratch=$(mktemp -d)
 xvfb=
@@ -29,6 +30,8 @@ done
 [[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-TAVELIN_NAMER_EXE=$(winepath -w "$program" 2>/dev/null)
-export TAVELIN_NAMER_EXE
-timeout 180 wine "$driver"
+if [[ -n "$program" ]]; then
+    TAVELIN_NAMER_EXE=$(winepath -w "$program" 2>/dev/null)
+    export TAVELIN_NAMER_EXE
+fi
+timeout 180 wine "$test"
