@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
 # are missing; Xvfb comes with the base set for machines without a display. --package adds what
-# making the .deb needs, --test what the tests, the benchmarks and the package's checks need. Runs apt-get as
+# making the .deb needs, --test what the tests, the benchmarks and the package's checks need,
+# --windows what building and testing the Windows program needs. Runs apt-get as
 # root, or through sudo for an ordinary user.
 set -euo pipefail
 
@@ -18,14 +19,21 @@ package_checks=(lintian appstream desktop-file-utils)
 if [[ "${1:-}" == "--package" ]]; then
     packages+=("${packaging[@]}")
 fi
+# The Windows program: mingw-w64 cross-compilers, dpkg-dev to unpack Debian's libjpeg-turbo source
+# package, GoogleTest's sources to cross-build, and Wine to run the tests.
+windows=(g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
                python3 x11-utils xdotool
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
-               clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}")
+               clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}"
+               "${windows[@]}")
+fi
+if [[ "${1:-}" == "--windows" ]]; then
+    packages+=("${windows[@]}")
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
-    packages+=(x11-utils xdotool imagemagick)
+    packages+=(x11-utils xdotool imagemagick xsel)
 fi
 if [[ "${1:-}" == "--artwork" ]]; then
     packages+=(python3 python3-pil fonts-arphic-ukai fonts-wqy-microhei)

@@ -2,22 +2,36 @@
 # Starts the program on a virtual display of its own, makes a two-character girl's run with a
 # featured first character (types a surname, clicks 女, 取双字名 and the start button), rests the
 # pointer on a name to show its meaning and saves a PNG of the window.
-# Usage: tools/screenshot.sh [output.png [program]]
-# Without a program it builds the release one first, as tools/run.sh does.
+# Usage: tools/screenshot.sh [--windows] [output.png [program]]
+# Without a program it builds the release one first, as tools/run.sh does. With --windows it
+# shows the Windows program under Wine instead (docs/screenshot-windows.png), in a Chinese locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-output=${1:-docs/screenshot.png}
+windows=false
+if [[ "${1:-}" == "--windows" ]]; then
+    windows=true
+    shift
+fi
+output=${1:-docs/screenshot$($windows && echo -windows).png}
 program=${2:-}
 
 tools/install-deps.sh --screenshot
-if [[ -z "$program" ]]; then
+if $windows; then
+    tools/install-deps.sh --windows
+    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [[ -z "$program" ]]; then
+        cmake --preset windows && cmake --build --preset windows
+        program=build/windows/win32/tavelin-namer.exe
+    fi
+    tools/wine-prefix.sh "$WINEPREFIX"
+elif [[ -z "$program" ]]; then
     cmake --workflow --preset release
     program=build/release/qt/tavelin-namer
 fi
 
 scratch=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
 # Xvfb picks a free display itself and writes its number once it takes connections.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
@@ -28,9 +42,16 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-XDG_DATA_HOME=$scratch "$program" &
+if $windows; then
+    # Wine's server from an earlier run would keep that run's display.
+    wineserver -k 2>/dev/null || true
+    LC_ALL=zh_CN.UTF-8 wine "$program" &
+else
+    XDG_DATA_HOME=$scratch "$program" &
+fi
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavelin宝宝起名软件')
+# Wine's own window name (WM_NAME) cannot hold the Chinese characters: only the ASCII is matched.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelin.* v1\.1 ')
 read -r left top < <(xwininfo -id "$window" |
     awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 
@@ -41,7 +62,15 @@ click() {
 }
 
 click 359 122 # 编辑框1
-xdotool type --delay 100 '李'
+if $windows; then
+    # Wine takes no typed Chinese from xdotool; the surname comes from the clipboard instead.
+    printf '李' | xsel --clipboard --input --nodetach 2>/dev/null &
+    pids+=($!)
+    sleep 0.5
+    xdotool key ctrl+v
+else
+    xdotool type --delay 100 '李'
+fi
 click 369 155                                     # 单选框2, 女
 click 457 152                                     # 选择框2, 取双字名
 click 432 231                                     # 超级按钮1

@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include <atomic>
-#include <climits>
 #include <string>
 #include <utility>
+
+#include "core/platform/widetext.h"
 
 namespace namer::platform {
 
@@ -30,17 +31,6 @@ public:
 private:
     HANDLE handle_;
 };
-
-// Paths are UTF-8 inside the program and UTF-16 for the platform.
-std::wstring widePath(const std::string &path) {
-    if (path.empty() || path.size() > INT_MAX)
-        return {};
-    const int size = static_cast<int>(path.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), length);
-    return wide;
-}
 
 // A hidden name beside path for a new file, unlikely to be taken: it carries the process id,
 // a per-process counter and the tick count. Creation is exclusive all the same.
@@ -81,7 +71,7 @@ std::string readUpTo(HANDLE file, std::size_t limit) {
 }  // namespace
 
 bool replaceFile(const std::string &path, std::string_view bytes) {
-    const std::wstring target = widePath(path);
+    const std::wstring target = wideFromUtf8(path);
     if (target.empty())
         return false;
     std::wstring temporary;
@@ -107,7 +97,7 @@ bool replaceFile(const std::string &path, std::string_view bytes) {
 }
 
 std::optional<std::string> readRegularFile(const std::string &path, std::size_t maxBytes) {
-    const std::wstring source = widePath(path);
+    const std::wstring source = wideFromUtf8(path);
     if (source.empty())
         return std::nullopt;
     // Read and write access, letting others read and write meanwhile. A folder cannot be opened

@@ -6,6 +6,7 @@
 
 #include "core/fatalerror.h"
 #include "core/textcodec.h"
+#include "exitstatus.h"
 #include "gbk.h"
 
 namespace namer {
@@ -34,14 +35,14 @@ TEST(FatalErrorDeathTest, TheInstalledHandlerReportsThenTheProcessEndsWithMinusO
         setFatalErrorHandler(describeReport);
         report();
     };
-    EXPECT_EXIT(reportWithHandler(reportTypeMismatch), testing::ExitedWithCode(255),
+    EXPECT_EXIT(reportWithHandler(reportTypeMismatch), exitedWithMinusOne,
                 "^handler: 5 数据或数组类型不匹配\n$");
-    EXPECT_EXIT(reportWithHandler([] { reportOutOfMemory(4096); }), testing::ExitedWithCode(255),
+    EXPECT_EXIT(reportWithHandler([] { reportOutOfMemory(4096); }), exitedWithMinusOne,
                 "^handler: 0 分配 4096 字节内存失败!\n$");
 }
 
 TEST(FatalErrorDeathTest, WithoutAHandlerTheReportGoesToStderr) {
-    EXPECT_EXIT(fatalError(5, gbk("x")), testing::ExitedWithCode(255),
+    EXPECT_EXIT(fatalError(5, gbk("x")), exitedWithMinusOne,
                 "^运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：x\r\n$");
 }
 
@@ -52,8 +53,7 @@ TEST(FatalErrorDeathTest, ReportFromAnotherThreadGoesToStderr) {
         setFatalErrorHandler(exitSeven);
         std::thread([] { reportOutOfMemory(4096); }).join();
     };
-    EXPECT_EXIT(reportFromHelperThread(), testing::ExitedWithCode(255),
-                "错误信息：分配 4096 字节内存失败!");
+    EXPECT_EXIT(reportFromHelperThread(), exitedWithMinusOne, "错误信息：分配 4096 字节内存失败!");
 }
 
 }  // namespace

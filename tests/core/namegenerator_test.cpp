@@ -10,6 +10,7 @@
 #include "core/namegenerator.h"
 #include "core/random.h"
 #include "core/textcodec.h"
+#include "exitstatus.h"
 #include "gbk.h"
 
 namespace namer {
@@ -228,7 +229,7 @@ TEST_F(GenerateNamesDeathTest, ShortStoreStopsWithFatalErrorFive) {
     ListStores shortStores = builtInStores();
     shortStores[ListId::ahz].setRowCount(40);  // row 42, the first draw, is missing
     form.captions[1] = gbk("旧名");
-    EXPECT_EXIT(generateUntilFatalError(shortStores), testing::ExitedWithCode(255),
+    EXPECT_EXIT(generateUntilFatalError(shortStores), exitedWithMinusOne,
                 "code=5 captionWrites=0 caption1=旧名 tooltip1=\n");
 }
 
@@ -236,7 +237,7 @@ TEST_F(GenerateNamesDeathTest, ShortFeaturedStoreStopsBeforeTheTooltip) {
     ListStores shortStores = builtInStores();
     shortStores[ListId::nzz].setRowCount(10);
     form.chooseFeatured(false);
-    EXPECT_EXIT(generateUntilFatalError(shortStores), testing::ExitedWithCode(255),
+    EXPECT_EXIT(generateUntilFatalError(shortStores), exitedWithMinusOne,
                 "code=5 captionWrites=0 caption1= tooltip1=\n");
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/fatalerror.h"
+#include "exitstatus.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class OutOfMemoryDeathTest : public testing::TestWithParam<AllocationCase> {};
 // Every form, the nothrow ones included, ends in the report with the bytes asked for and no
 // error code line.
 TEST_P(OutOfMemoryDeathTest, ReportsTheBytesAskedForAndEnds) {
-    EXPECT_EXIT(GetParam().allocate(), testing::ExitedWithCode(255),
+    EXPECT_EXIT(GetParam().allocate(), exitedWithMinusOne,
                 "^运行时出错!\r\n\r\n错误信息：分配 4611686018427387904 字节内存失败!\r\n$");
 }
 
@@ -63,7 +64,7 @@ TEST(OutOfMemoryOnAnotherThreadDeathTest, IsReportedOnStderr) {
         namer::setFatalErrorHandler(exitSeven);
         std::thread([] { ::operator delete(::operator new(hugeSize)); }).join();
     };
-    EXPECT_EXIT(allocateOnHelperThread(), testing::ExitedWithCode(255),
+    EXPECT_EXIT(allocateOnHelperThread(), exitedWithMinusOne,
                 "分配 4611686018427387904 字节内存失败!");
 }
 

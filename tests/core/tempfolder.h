@@ -1,17 +1,25 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
+    // A random name, taken only when create_directory made it (mkdtemp is POSIX only).
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "namer-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        std::random_device random;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (;;) {
+            const std::filesystem::path candidate = temp / ("namer-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate.string();
+                return;
+            }
+        }
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder &) = delete;

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "bytelimitededit.h"
+#include "core/platform/widetext.h"
+#include "linkopener.h"
+
+namespace namer::win32 {
+namespace {
+
+struct FitCase {
+    const char *what;
+    std::wstring text;
+    int32_t room;
+    std::wstring fitting;
+    friend std::ostream &operator<<(std::ostream &os, const FitCase &c) { return os << c.what; }
+};
+
+class FitToBytes : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitToBytes, KeepsWholeCharactersThatFit) {
+    EXPECT_EQ(fitToBytes(GetParam().text, GetParam().room), GetParam().fitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, FitToBytes,
+    testing::Values(FitCase{"twoChineseFitFour", L"宝宝", 4, L"宝宝"},
+                    FitCase{"thirdChineseRefused", L"宝宝起", 4, L"宝宝"},
+                    FitCase{"halfACharacterNever", L"a宝宝", 4, L"a宝"},
+                    FitCase{"fourAscii", L"abcde", 4, L"abcd"}, FitCase{"noRoom", L"宝", 1, L""},
+                    FitCase{"negativeRoom", L"a", -2, L""}, FitCase{"emptyText", L"", 4, L""}),
+    [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.what); });
+
+struct CommandCase {
+    const char *what;
+    std::wstring command;
+    std::wstring line;
+    friend std::ostream &operator<<(std::ostream &os, const CommandCase &c) { return os << c.what; }
+};
+
+class HtmlCommandLine : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(HtmlCommandLine, PutsTheTargetInItsPlace) {
+    EXPECT_EQ(commandLineFor(GetParam().command, L"http://a.cn/%1"), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HtmlCommandLine,
+    testing::Values(CommandCase{"quotedPlaceholder", L"\"C:\\b.exe\" -url \"%1\"",
+                                L"\"C:\\b.exe\" -url \"http://a.cn/%1\""},
+                    CommandCase{"longNamePlaceholder", L"b.exe %L", L"b.exe http://a.cn/%1"},
+                    CommandCase{"noPlaceholder", L"\"C:\\b.exe\"",
+                                L"\"C:\\b.exe\" \"http://a.cn/%1\""},
+                    CommandCase{"emptyCommand", L"", L""}),
+    [](const testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace namer::win32

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up the Wine prefix PREFIX for the Windows tests, once: initialised without the Mono and
+# Gecko prompts, and with the Windows fonts the program asks for (微软雅黑, the dialog and user
+# interface faces) mapped to WenQuanYi Micro Hei, so that every Chinese character has a glyph.
+set -euo pipefail
+prefix=$(realpath -m "${1:?usage: $0 PREFIX}")
+[[ -f "$prefix/.tavelin-ready" ]] && exit 0
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$prefix"
+timeout 240 wineboot -i >/dev/null 2>&1
+substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+for face in "微软雅黑" "Microsoft YaHei" "Microsoft YaHei UI" "SimSun" "SimHei" "宋体" "新宋体" \
+            "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI"; do
+    timeout 60 wine reg add "$substitutes" /v "$face" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+done
+timeout 60 wineserver -w
+touch "$prefix/.tavelin-ready"

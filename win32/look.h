@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+#include "gdiobject.h"
+
+namespace namer::win32 {
+
+// The golden yellow of the background picture, behind every panel control.
+constexpr COLORREF panelColour = RGB(232, 178, 46);
+constexpr COLORREF textColour = RGB(0, 0, 0);
+
+// The GDI objects the window's controls are drawn with, owned by the window.
+struct Look {
+    Look();
+
+    GdiObject<HBRUSH> panelBrush;
+    // The platform's user-interface font (the message font) at 96 dots per inch, since the
+    // window is laid out in fixed pixels.
+    GdiObject<HFONT> controlFont;
+    // The title's face, bold, 40 pixels, GB2312; another Chinese face where it is missing.
+    GdiObject<HFONT> titleFont;
+};
+
+}  // namespace namer::win32

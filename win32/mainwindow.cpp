@@ -1,0 +1,223 @@
+#include "mainwindow.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include "bytelimitededit.h"
+#include "controlids.h"
+#include "controltable.h"
+#include "core/clocktick.h"
+#include "core/namegenerator.h"
+#include "core/optionhandlers.h"
+#include "core/platform/clock.h"
+#include "core/platform/widetext.h"
+#include "hyperlink.h"
+#include "maker.h"
+#include "messagebox.h"
+#include "ownerdraw.h"
+#include "resources.h"
+#include "statusbar.h"
+#include "tooltips.h"
+#include "windowdrag.h"
+#include "windowform.h"
+
+namespace namer::win32 {
+
+namespace {
+
+constexpr wchar_t windowClassName[] = L"TavelinNamerMainWindow";
+constexpr wchar_t windowTitle[] = L"Tavelin宝宝起名软件 v1.1        [Tavelin科技]";
+constexpr SIZE windowSize{623, 408};
+constexpr UINT_PTR clockTimer = 1;  // 时钟1
+constexpr int32_t middleBoxBytes = 4;
+
+// The size of the program icon that fits the metrics best, shared by every user.
+LPARAM programIcon(HINSTANCE instance, int metricX, int metricY) {
+    return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                               LR_SHARED));
+}
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = windowClassName;
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance)
+    : background_{pictures_.background.get(), Pictures::backgroundSize} {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                       ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    registerWindowClass(instance, procedure);
+    registerPictureBoxClass(instance);
+
+    // Centred on the whole primary screen, by integer division.
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - windowSize.cx) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
+    CreateWindowExW(WS_EX_APPWINDOW, windowClassName, windowTitle, WS_POPUP | WS_CLIPCHILDREN, left,
+                    top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this);
+    // For the taskbar button, task switching and the window itself.
+    SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));
+    createControls();
+    SetTimer(window_, clockTimer, 1000, nullptr);
+}
+
+MainWindow::~MainWindow() {
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+void MainWindow::createControls() {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    for (const ControlDesign &design : controlTable()) {
+        const HWND parent = design.parent == 0 ? window_ : control(design.parent);
+        const RECT &place = design.place;
+        void *creation = design.id == ids::pictureBox ? &background_ : nullptr;
+        const HWND created = CreateWindowExW(
+            design.exStyle, design.windowClass, design.text, WS_CHILD | design.style, place.left,
+            place.top, place.right - place.left, place.bottom - place.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance, creation);
+        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(look_.controlFont.get()), FALSE);
+        controls_[design.id] = created;
+    }
+    // The status bar lies over the picture box, which covers the whole window.
+    SetWindowPos(control(ids::statusBar), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    statusBar_ = std::make_unique<StatusBar>(control(ids::statusBar));
+
+    for (int number = 1; number <= 3; ++number) {
+        // The classic group frame draws its caption in the text colour the window gives it.
+        SetWindowTheme(control(ids::groupBox(number)), L"", L"");
+        makePanelGroupBox(control(ids::groupBox(number)));
+    }
+    for (int number = 1; number <= 24; ++number)
+        dragByPress(control(ids::label(number)));
+    SendMessageW(control(ids::radioButton(1)), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(control(ids::checkBox(1)), BM_SETCHECK, BST_CHECKED, 0);
+    // 编辑框1 takes a surname of any length; the platform would stop it at 32,767 characters.
+    SendMessageW(control(ids::editBox(1)), EM_SETLIMITTEXT, 0, 0);
+    limitToBytes(control(ids::editBox(4)), middleBoxBytes);
+    hyperlink_ = std::make_unique<Hyperlink>(control(ids::hyperlink), makerHomePage);
+
+    FormControls form{control(ids::editBox(1)),
+                      control(ids::editBox(4)),
+                      control(ids::checkBox(1)),
+                      control(ids::checkBox(2)),
+                      control(ids::radioButton(1)),
+                      control(ids::groupBox(3)),
+                      {}};
+    for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
+        form.slotLabels[slot - 1] = control(ids::resultLabel(slot));
+    form_ = std::make_unique<WindowForm>(form);
+}
+
+HWND MainWindow::control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void MainWindow::show() {
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    SetFocus(control(ids::editBox(1)));
+}
+
+void MainWindow::attachTooltip(FixedTooltip which, const GbkText &text) {
+    const int id = which == FixedTooltip::closeButton ? ids::closeButton : ids::startButton;
+    win32::attachTooltip(control(id), platform::wideFromGbk(text));
+}
+
+LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto *self =
+            static_cast<MainWindow *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto *self = reinterpret_cast<MainWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self != nullptr ? self->handleMessage(message, wParam, lParam)
+                           : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            onCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_DRAWITEM:
+            onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == clockTimer)
+                onTimer();
+            return 0;
+        case WM_LBUTTONDOWN:
+            startWindowDrag(window_);
+            return 0;
+        case WM_DESTROY:
+            // Closed from outside, by the taskbar: the program ends as by the close button.
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            return DefWindowProcW(window_, message, wParam, lParam);
+        default:
+            return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void MainWindow::onCommand(int id, int notification) {
+    // While the fatal error box is shown, no handler runs.
+    if (notification != BN_CLICKED || handlersStopped())
+        return;
+    if (id == ids::startButton)
+        generateNames(*form_, stores_);
+    else if (id == ids::checkBox(1))
+        onOption1Clicked(*form_);
+    else if (id == ids::checkBox(2))
+        onOption2Clicked(*form_);
+    else if (id == ids::closeButton)
+        onCloseClicked(*form_);
+}
+
+LRESULT MainWindow::onControlColour(HDC dc, HWND colouredControl) {
+    SetBkColor(dc, panelColour);
+    SetTextColor(dc,
+                 colouredControl == hyperlink_->handle() ? hyperlink_->textColour() : textColour);
+    return reinterpret_cast<LRESULT>(look_.panelBrush.get());
+}
+
+void MainWindow::onDrawItem(const DRAWITEMSTRUCT &item) {
+    switch (item.CtlID) {
+        case ids::startButton:
+            drawFlatButton(item, look_);
+            break;
+        case ids::closeButton:
+            drawImageButton(item, pictures_);
+            break;
+        case ids::titleLabel:
+            drawTitle(item, look_, pictures_);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::onTimer() {
+    if (!handlersStopped())
+        onClockTick(*statusBar_, platform::localNow);
+}
+
+}  // namespace namer::win32

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <unordered_map>
+
+#include "core/characterlists.h"
+#include "core/startup.h"
+#include "look.h"
+#include "panels.h"
+#include "pictures.h"
+
+namespace namer::win32 {
+
+class Hyperlink;
+class StatusBar;
+class WindowForm;
+
+// The program's one window: borderless, 623 × 408, centred on the primary screen, with every
+// control of the control table in its initial state and the four list stores behind it. It is
+// created hidden; show() shows it once start-up is done.
+class MainWindow : public StartupView {
+public:
+    explicit MainWindow(HINSTANCE instance);
+    ~MainWindow() override;
+    MainWindow(const MainWindow &) = delete;
+    MainWindow &operator=(const MainWindow &) = delete;
+
+    HWND handle() const { return window_; }
+    void show();
+
+    ListStores &stores() override { return stores_; }
+    void attachTooltip(FixedTooltip control, const GbkText &text) override;
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    HWND control(int id) const;
+    void onCommand(int id, int notification);
+    LRESULT onControlColour(HDC dc, HWND control);
+    void onDrawItem(const DRAWITEMSTRUCT &item);
+    void onTimer();
+
+    Look look_;
+    Pictures pictures_;
+    PictureBoxContent background_;
+    ListStores stores_;
+    HWND window_ = nullptr;
+    std::unordered_map<int, HWND> controls_;
+    std::unique_ptr<StatusBar> statusBar_;
+    std::unique_ptr<Hyperlink> hyperlink_;
+    std::unique_ptr<WindowForm> form_;
+};
+
+}  // namespace namer::win32

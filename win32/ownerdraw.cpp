@@ -1,0 +1,61 @@
+#include "ownerdraw.h"
+
+#include "controltext.h"
+
+namespace namer::win32 {
+
+namespace {
+
+constexpr UINT oneCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+
+void drawCaption(HDC dc, const std::wstring &caption, RECT place, COLORREF colour) {
+    SetTextColor(dc, colour);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place, oneCentredLine);
+}
+
+}  // namespace
+
+void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look) {
+    HDC dc = item.hDC;
+    FillRect(dc, &item.rcItem, look.panelBrush.get());
+    FrameRect(dc, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RECT place = item.rcItem;
+    if (item.itemState & ODS_SELECTED)
+        OffsetRect(&place, 1, 1);
+    SelectedObject font(dc, look.controlFont.get());
+    SetBkMode(dc, TRANSPARENT);
+    drawCaption(dc, windowText(item.hwndItem), place, textColour);
+}
+
+void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures) {
+    HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    const SIZE size = Pictures::closeSize;
+    const int left = (face.left + face.right - size.cx) / 2 + (pressed ? 1 : 0);
+    const int top = (face.top + face.bottom - size.cy) / 2 + (pressed ? 1 : 0);
+    drawStretched(dc, pictures.close.get(), size, RECT{left, top, left + size.cx, top + size.cy});
+}
+
+void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures) {
+    HDC dc = item.hDC;
+    // The part of the background picture behind the label, as the picture box shows it.
+    const HWND box = GetParent(item.hwndItem);
+    RECT boxClient;
+    GetClientRect(box, &boxClient);
+    POINT origin{0, 0};
+    MapWindowPoints(item.hwndItem, box, &origin, 1);
+    OffsetRect(&boxClient, -origin.x, -origin.y);
+    drawStretched(dc, pictures.background.get(), Pictures::backgroundSize, boxClient);
+
+    SelectedObject font(dc, look.titleFont.get());
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring caption = windowText(item.hwndItem);
+    RECT shadow = item.rcItem;
+    OffsetRect(&shadow, 2, 2);
+    drawCaption(dc, caption, shadow, RGB(0, 0, 0));
+    drawCaption(dc, caption, item.rcItem, RGB(255, 255, 255));
+}
+
+}  // namespace namer::win32

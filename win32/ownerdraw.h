@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include "look.h"
+#include "pictures.h"
+
+namespace namer::win32 {
+
+// The flat start button 超级按钮1: panel colour with a black line around it and a black caption
+// in every state, moved a pixel down and right while pressed; no focus line.
+void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look);
+
+// The close button 按钮2: a platform push button with the close image centred on its face.
+void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures);
+
+// The title 透明标签2 over the background picture: its caption in black 2 pixels right and down,
+// then in white at its place, centred on one line.
+void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures);
+
+}  // namespace namer::win32

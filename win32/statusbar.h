@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/clocktick.h"
+
+namespace namer::win32 {
+
+// The status bar 状态条1: six parts of fixed widths with their initial texts, the last two with
+// the platform's sunken border, the others with none.
+class StatusBar : public StatusBarView {
+public:
+    static constexpr int32_t partCount = 6;
+
+    // Divides bar, a status bar control, into its parts.
+    explicit StatusBar(HWND bar);
+
+    void setPartText(int32_t part, const GbkText &text) override;
+
+private:
+    void setText(int32_t part, const wchar_t *text);
+
+    HWND bar_;
+};
+
+}  // namespace namer::win32

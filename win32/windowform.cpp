@@ -1,0 +1,75 @@
+#include "windowform.h"
+
+#include "controltext.h"
+#include "core/platform/widetext.h"
+#include "messagebox.h"
+#include "tooltips.h"
+
+namespace namer::win32 {
+
+GbkText WindowForm::surname() const {
+    return controlText(controls_.surnameBox);
+}
+
+void WindowForm::setSurname(const GbkText &text) {
+    setControlText(controls_.surnameBox, text);
+}
+
+GbkText WindowForm::middleText() const {
+    return controlText(controls_.middleBox);
+}
+
+HWND WindowForm::optionBox(FormOption option) const {
+    switch (option) {
+        case FormOption::oneCharacter:
+            return controls_.oneCharacterBox;
+        case FormOption::twoCharacters:
+            return controls_.twoCharactersBox;
+        case FormOption::boy:
+            return controls_.boyButton;
+    }
+    return nullptr;
+}
+
+bool WindowForm::isChecked(FormOption option) const {
+    return SendMessageW(optionBox(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void WindowForm::setChecked(FormOption option, bool checked) {
+    SendMessageW(optionBox(option), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void WindowForm::setMiddleEnabled(bool enabled) {
+    EnableWindow(controls_.middleBox, enabled);
+}
+
+void WindowForm::setMiddleText(const GbkText &text) {
+    setControlText(controls_.middleBox, text);
+}
+
+void WindowForm::endProgram(int32_t status) {
+    PostQuitMessage(status);
+}
+
+HWND WindowForm::slotLabel(int32_t slot) const {
+    return slot >= 1 && slot <= resultSlotCount ? controls_.slotLabels[slot - 1] : nullptr;
+}
+
+void WindowForm::setSlotCaption(int32_t slot, const GbkText &caption) {
+    if (HWND label = slotLabel(slot))
+        setControlText(label, caption);
+}
+
+void WindowForm::setSlotTooltip(int32_t slot, const GbkText &tooltip) {
+    attachTooltip(slotLabel(slot), platform::wideFromGbk(tooltip));
+}
+
+void WindowForm::showResultGroup() {
+    ShowWindow(controls_.resultGroup, SW_SHOWNA);
+}
+
+void WindowForm::showMessage(const GbkText &text, const GbkText &title) {
+    win32::showMessage(platform::wideFromGbk(text), platform::wideFromGbk(title));
+}
+
+}  // namespace namer::win32
