@@ -17,6 +17,16 @@
 
 using namespace Qt::StringLiterals;
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed blocks back to catch their use, and they stay resident until its
+// quarantine is full: how soon depends on how much a run frees, not on whether memory is kept.
+// This test measures what is kept, so here blocks are recycled at once; the other tests keep the
+// quarantine, and LeakSanitizer still checks this one at exit.
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=0";
+}
+#endif
+
 namespace {
 
 // The resident memory of this process, in KiB.
