@@ -12,7 +12,7 @@ if [[ "${1:-}" == "--windows" ]]; then
     windows=true
     shift
 fi
-output=${1:-docs/screenshot$($windows && echo -windows).png}
+output=${1:-docs/screenshot$($windows && echo -windows || true).png}
 program=${2:-}
 
 tools/install-deps.sh --screenshot
