@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/characterlists.h"
+#include "core/listloading.h"
 #include "qt/textbridge.h"
 #include "qt/tooltipfacility.h"
 #include "typing.h"
@@ -49,6 +50,13 @@ inline Characters charactersOf(const namer::ListStores &stores, bool boy) {
             featured.getCell(row, 2)->bytes());
     }
     return characters;
+}
+
+// Start-up's list loading into stores, with the files in folder.
+inline void loadListsInto(namer::ListStores &stores, const QString &folder) {
+    namer::LineSequence featuredLines;
+    namer::LineSequence commonLines;
+    namer::loadAllLists(folder.toStdString(), stores, featuredLines, commonLines);
 }
 
 template <typename Control = QWidget>

@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/listloading.h"
 #include "namingcheck.h"
 #include "qt/mainwindow.h"
 #include "qt/textbridge.h"
@@ -36,10 +35,7 @@ class NamingRun : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        namer::LineSequence featuredLines;
-        namer::LineSequence commonLines;
-        namer::loadAllLists(folder.path().toStdString(), window.stores(), featuredLines,
-                            commonLines);
+        loadListsInto(window.stores(), folder.path());
         window.setMessageFunction([this](const QString &text, const QString &title) {
             messages.emplace_back(text, title);
         });

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/listloading.h"
 #include "qt/mainwindow.h"
+#include "tests/qt/namingcheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +21,7 @@ class ScreenReader : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        namer::LineSequence featuredLines;
-        namer::LineSequence commonLines;
-        namer::loadAllLists(folder.path().toStdString(), window.stores(), featuredLines,
-                            commonLines);
+        loadListsInto(window.stores(), folder.path());
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "core/listloading.h"
 #include "qt/mainwindow.h"
 #include "qt/statusclock.h"
+#include "tests/qt/namingcheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +41,7 @@ TEST(Soak, HundredThousandRunsAndTicksKeepMemoryFlat) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     MainWindow window;
-    namer::LineSequence featuredLines;
-    namer::LineSequence commonLines;
-    namer::loadAllLists(folder.path().toStdString(), window.stores(), featuredLines, commonLines);
+    loadListsInto(window.stores(), folder.path());
     window.show();
     auto *start = window.findChild<QAbstractButton *>(u"超级按钮1"_s);
     auto *oneCharacter = window.findChild<QAbstractButton *>(u"选择框1"_s);
