@@ -73,6 +73,10 @@ QLineEdit *panelEdit(QWidget *parent, const QString &name, const QRect &geometry
     auto *edit = placed(new QLineEdit(parent), name, geometry);
     edit->setAlignment(Qt::AlignCenter);
     edit->setAccessibleName(accessibleName);
+    // A new box has never reported its caret, so its first focus reports a caret move to 0 ahead
+    // of the focus; a screen reader takes that move for the focus and never says the box's label.
+    // Reporting the caret now, before anyone listens, keeps the first focus a plain focus.
+    edit->setCursorPosition(0);
     applyPanelLook(edit);
     return edit;
 }

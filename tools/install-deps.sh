@@ -25,7 +25,7 @@ windows=(g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
                python3 x11-utils xdotool
-               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi
+               at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi orca openbox xsel
                clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}"
                "${windows[@]}")
 fi

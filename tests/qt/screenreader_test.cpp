@@ -80,4 +80,24 @@ TEST_F(ScreenReader, TheFocusMovesToTheResultsOnlyForAScreenReader) {
     }
 }
 
+// A screen reader takes a caret move in a box for the focus arriving there and then says nothing
+// of the focus itself. The toolkit reports a caret move together with its signal, so the first
+// Tab into an empty box must move no caret, or the box's label is never spoken.
+TEST_F(ScreenReader, AnEditBoxsFirstFocusMovesNoCaret) {
+    QTest::mouseClick(control(u"选择框2"_s), Qt::LeftButton);
+    for (const QString &name : {u"编辑框1"_s, u"编辑框4"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto *box = window.findChild<QLineEdit *>(name);
+        ASSERT_TRUE(box->isEnabled());
+        control(u"选择框2"_s)->setFocus();
+        int caretMoves = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(box, &QLineEdit::cursorPositionChanged, [&] { ++caretMoves; });
+        box->setFocus(Qt::TabFocusReason);
+        QObject::disconnect(counting);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(caretMoves, 0);
+    }
+}
+
 }  // namespace
