@@ -26,6 +26,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
                python3 x11-utils xdotool
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi orca openbox xsel
+               weston xwayland imagemagick
                clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}"
                "${windows[@]}")
 fi

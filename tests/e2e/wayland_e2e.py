@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""End-to-end run of the real program in a Wayland session: Weston with XWayland, shown on a
+virtual X display of its own (Weston's X11 back end draws its output into a window there, so
+what Weston composes can be photographed from outside).
+
+Starts the program as a Wayland desktop starts it (WAYLAND_DISPLAY and DISPLAY both set, no
+toolkit platform chosen) and checks that it runs through XWayland, where it can place itself:
+its window comes up 623 x 408 and centred on Weston's output (in the window system and on the
+composed picture, where the red close image must stand at its place); that the box for a
+missing surname opens over the window; and that the close button ends the program with 0.
+
+Needs Debian's weston, xwayland, xdotool, x11-utils and imagemagick.
+
+Usage: wayland_e2e.py PROGRAM
+"""
+import os
+import pathlib
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from window_e2e import (SIZE, TITLE, check, expect_clean_exit, failures, start_display, stop,
+                        wait_for_window, window_geometry, x_output)
+
+OUTPUT = (1024, 768)
+# The close button's face, in window coordinates: the picture box's one-pixel border, then the
+# button at 598, 0, 24 x 24.
+CLOSE_FACE_CENTRE = (1 + 598 + 12, 1 + 12)
+
+
+def start_weston(folder, host_display):
+    """Starts Weston on the host X display and returns it with the X display of its XWayland."""
+    log = pathlib.Path(folder, "weston.log")
+    weston = subprocess.Popen(
+        ["weston", "--backend=x11-backend.so", "--xwayland", f"--width={OUTPUT[0]}",
+         f"--height={OUTPUT[1]}", "--socket=wayland-test", f"--log={log}"],
+        env=dict(os.environ, DISPLAY=host_display), stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        if weston.poll() is not None:
+            sys.exit(f"Weston ended with status {weston.returncode}: {log.read_text()}")
+        listening = re.search(r"xserver listening on display (:\d+)",
+                              log.read_text() if log.exists() else "")
+        if listening:
+            return weston, listening.group(1)
+        time.sleep(0.1)
+    stop(weston)
+    sys.exit("Weston's XWayland did not listen within 20 s")
+
+
+def composed_pixel(host_display, x, y):
+    """The colour Weston shows at x, y of its output, read from its window on the host display
+    (the only window there, at the top-left corner)."""
+    ppm = subprocess.run(["import", "-display", host_display, "-window", "root", "-crop",
+                          f"1x1+{x}+{y}", "-depth", "8", "ppm:-"],
+                         check=True, capture_output=True).stdout
+    return tuple(ppm[-3:])
+
+
+def wait_for_named(name, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    return None
+
+
+def inside(inner, outer):
+    left, top, width, height = inner
+    outer_left, outer_top, outer_width, outer_height = outer
+    return (outer_left <= left and left + width <= outer_left + outer_width
+            and outer_top <= top and top + height <= outer_top + outer_height)
+
+
+def run_program(program_path, host_display):
+    with tempfile.TemporaryDirectory() as data_home:
+        env = dict(os.environ, XDG_DATA_HOME=data_home, WAYLAND_DISPLAY="wayland-test",
+                   XDG_SESSION_TYPE="wayland")
+        env.pop("QT_QPA_PLATFORM", None)
+        program = subprocess.Popen([program_path], env=env)
+        try:
+            # Found on XWayland's display: the program did not take Wayland's own way.
+            window = wait_for_window(program)
+            check(x_output("xdotool", "getwindowname", window).rstrip("\n") == TITLE,
+                  "title differs")
+            placed = window_geometry(window)
+            expected = ((OUTPUT[0] - SIZE[0]) // 2, (OUTPUT[1] - SIZE[1]) // 2, *SIZE)
+            check(placed == expected, f"window at {placed} instead of {expected}")
+
+            # Weston may draw a window elsewhere than the window system says: the picture
+            # decides. The close image is red with a white cross, away from its centre.
+            time.sleep(1)
+            red = composed_pixel(host_display, expected[0] + CLOSE_FACE_CENTRE[0] - 6,
+                                 expected[1] + CLOSE_FACE_CENTRE[1])
+            check(red[0] > 150 and red[1] < 100 and red[2] < 100,
+                  f"Weston shows {red} where the close image should be red")
+
+            subprocess.run(["xdotool", "mousemove", "--window", window, "433", "232",
+                            "click", "1"], check=True)
+            box = wait_for_named("^出错啦：$")
+            check(box is not None, "pressing 开 始 起 名 without a surname opened no box")
+            if box:
+                check(inside(window_geometry(box), placed),
+                      f"the box at {window_geometry(box)} is not over the window at {placed}")
+                subprocess.run(["xdotool", "key", "Return"], check=True)
+                check(wait_until_gone("^出错啦：$"), "Enter did not close the box")
+
+            subprocess.run(["xdotool", "mousemove", "--window", window,
+                            str(CLOSE_FACE_CENTRE[0]), str(CLOSE_FACE_CENTRE[1]), "click", "1"],
+                           check=True)
+            expect_clean_exit(program, "clicking the close button did not end the program")
+        finally:
+            stop(program)
+
+
+def wait_until_gone(name, seconds=5):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                              capture_output=True, text=True).stdout.split():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def main(program_path):
+    # ctest ends a test that overruns with SIGTERM: the clean-up below must still run.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    with tempfile.TemporaryDirectory() as folder:
+        os.chmod(folder, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = folder
+        server, host_display = start_display()
+        try:
+            weston, os.environ["DISPLAY"] = start_weston(folder, host_display)
+            try:
+                run_program(program_path, host_display)
+            finally:
+                stop(weston)
+        finally:
+            server.terminate()
+            server.wait()
+    if failures:
+        sys.exit(f"{len(failures)} check(s) failed")
+    print("under Weston the program ran through XWayland: window centred, box over it, "
+          "closed with 0")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(sys.argv[1])
