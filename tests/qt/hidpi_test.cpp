@@ -1,7 +1,11 @@
 // Run at several scale factors (QT_SCALE_FACTOR): every one-pixel border line of the window is
-// drawn, on all four sides, in at least one full row or column of device pixels.
+// drawn, on all four sides, in at least one full row or column of device pixels, and the close
+// image stands centred on its face.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include <QImage>
@@ -57,5 +61,37 @@ INSTANTIATE_TEST_SUITE_P(Controls, BorderLines,
                          [](const testing::TestParamInfo<BorderCase> &info) {
                              return std::to_string(info.index);
                          });
+
+// The close image stands centred on its face: the face left over on each side differs by at
+// most one device pixel, and the picture's red reaches its full size.
+TEST(CloseImage, IsCentredOnItsFace) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.findChild<QWidget *>(u"按钮2"_s)->grab().toImage();
+    const auto red = [](QColor colour) {
+        return colour.red() > colour.green() + 60 && colour.red() > colour.blue() + 60;
+    };
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (red(image.pixelColor(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "no red on the face";
+    const int leftOver = image.width() - (right - left + 1);
+    const int leftOverDown = image.height() - (bottom - top + 1);
+    EXPECT_LE(std::abs(left - (image.width() - 1 - right)), 1) << left << ".." << right;
+    EXPECT_LE(std::abs(top - (image.height() - 1 - bottom)), 1) << top << ".." << bottom;
+    // 23 of the face's 24 pixels, in device pixels: at most two device pixels are left over.
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_LE(leftOver, std::ceil(ratio) + 1);
+    EXPECT_LE(leftOverDown, std::ceil(ratio) + 1);
+}
 
 }  // namespace
