@@ -223,8 +223,7 @@ QAccessibleInterface *findAccessible(QAccessibleInterface *from, const QObject *
     return nullptr;
 }
 
-// Every control can be found through the accessibility tree, named by its caption or, for an edit
-// box and the date box, by the label in front of it.
+// No option caption is cut: its text and its glyphs' ink end inside the button.
 TEST_F(MainWindowTest, OptionCaptionsFitBesideTheirBoxes) {
     for (const QString &name :
          {u"选择框1"_s, u"选择框2"_s, u"选择框3"_s, u"选择框4"_s, u"单选框1"_s, u"单选框2"_s}) {
@@ -244,6 +243,8 @@ TEST_F(MainWindowTest, OptionCaptionsFitBesideTheirBoxes) {
     }
 }
 
+// Every control can be found through the accessibility tree, named by its caption or, for an edit
+// box and the date box, by the label in front of it.
 TEST_F(MainWindowTest, ControlsAreNamedInTheAccessibilityTree) {
     const struct {
         QString control;
