@@ -45,7 +45,7 @@ std::vector<ControlDesign> designedControls() {
         {WC_BUTTONW, radioButtonStyle | WS_GROUP, 0, radioButton(1), groupBox(1), at(70, 53, 31, 24), L"男"},
         {WC_BUTTONW, radioButtonStyle, 0, radioButton(2), groupBox(1), at(108, 53, 31, 24), L"女"},
         {WC_STATICW, panelLabelStyle, 0, label(3), groupBox(1), at(8, 83, 58, 24), L"宝宝生日："},
-        {DATETIMEPICK_CLASSW, shown | DTS_LONGDATEFORMAT | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE, birthdayBox, groupBox(1), at(68, 84, 107, 20), L""},
+        {DATETIMEPICK_CLASSW, shown | DTS_SHORTDATEFORMAT | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE, birthdayBox, groupBox(1), at(68, 84, 107, 20), L""},
         {WC_BUTTONW, shown | groupBoxStyle, WS_EX_CONTROLPARENT, groupBox(2), picture, at(437, 90, 168, 118), L"起名选择："},
         {WC_BUTTONW, checkBoxStyle | WS_GROUP, 0, checkBox(1), groupBox(2), at(11, 20, 70, 24), L"取单字名"},
         {WC_BUTTONW, checkBoxStyle, 0, checkBox(3), groupBox(2), at(91, 20, 70, 24), L"五行风水"},

@@ -11,6 +11,7 @@
 #include "core/optionhandlers.h"
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
+#include "datepicker.h"
 #include "hyperlink.h"
 #include "maker.h"
 #include "messagebox.h"
@@ -100,6 +101,7 @@ void MainWindow::createControls() {
     }
     for (int number = 1; number <= 24; ++number)
         dragByPress(control(ids::label(number)));
+    chooseDateFormat(control(ids::birthdayBox));
     SendMessageW(control(ids::radioButton(1)), BM_SETCHECK, BST_CHECKED, 0);
     SendMessageW(control(ids::checkBox(1)), BM_SETCHECK, BST_CHECKED, 0);
     // 编辑框1 takes a surname of any length; the platform would stop it at 32,767 characters.

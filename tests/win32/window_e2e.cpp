@@ -28,6 +28,7 @@
 #include "core/listloading.h"
 #include "core/namegenerator.h"
 #include "core/platform/widetext.h"
+#include "look.h"
 #include "remotewindow.h"
 
 namespace namer::win32 {
@@ -297,7 +298,21 @@ TEST(Window, DateBoxShowsTodayAndTheStartButtonsCarryTheirTips) {
     GetLocalTime(&today);
     EXPECT_EQ((std::vector<int>{date.wYear, date.wMonth, date.wDay}),
               (std::vector<int>{today.wYear, today.wMonth, today.wDay}));
-    EXPECT_TRUE(GetWindowLongPtrW(control(ids::birthdayBox), GWL_STYLE) & DTS_LONGDATEFORMAT);
+    // The whole date shows, without its weekday, left of the drop-down button in the window's
+    // font.
+    const std::wstring shown = text(ids::birthdayBox);
+    EXPECT_NE(shown.find(std::to_wstring(today.wYear)), std::wstring::npos) << shown.size();
+    EXPECT_EQ(shown.find(L"星期"), std::wstring::npos) << shown.size();
+    const Look look;
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, look.controlFont.get());
+    SIZE size{};
+    GetTextExtentPoint32W(screen, shown.c_str(), static_cast<int>(shown.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    RECT field{};
+    GetClientRect(control(ids::birthdayBox), &field);
+    EXPECT_LE(size.cx, field.right - GetSystemMetrics(SM_CXVSCROLL));
 
     const auto tipStyle = GetWindowLongPtrW(tooltipWindow(), GWL_STYLE);
     EXPECT_EQ(tipStyle & (TTS_BALLOON | TTS_ALWAYSTIP | TTS_NOPREFIX),
