@@ -3,8 +3,11 @@
 # featured first character (types a surname, clicks 女, 取双字名 and the start button), rests the
 # pointer on a name to show its meaning and saves a PNG of the window.
 # Usage: tools/screenshot.sh [--windows] [output.png [program]]
+# QT_SCALE_FACTOR set to a whole number (2 for a high-density screen) shows the Linux program
+# at that scale, on a screen as much larger.
 # Without a program it builds the release one first, as tools/run.sh does. With --windows it
-# shows the Windows program under Wine instead (docs/screenshot-windows.png), in a Chinese locale.
+# shows the Windows program under Wine instead (docs/screenshot-windows.png). Either runs in a
+# Chinese locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=false
@@ -33,8 +36,9 @@ scratch=$(mktemp -d)
 pids=()
 trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
+scale=${QT_SCALE_FACTOR:-1}
 # Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s "$scratch/display" ]] && break
@@ -47,7 +51,7 @@ if $windows; then
     wineserver -k 2>/dev/null || true
     LC_ALL=zh_CN.UTF-8 wine "$program" &
 else
-    XDG_DATA_HOME=$scratch "$program" &
+    LC_ALL=zh_CN.UTF-8 XDG_DATA_HOME=$scratch "$program" &
 fi
 pids+=($!)
 # Wine's own window name (WM_NAME) cannot hold the Chinese characters: only the ASCII is matched.
@@ -57,7 +61,7 @@ read -r left top < <(xwininfo -id "$window" |
 
 # Clicks a point given in window coordinates.
 click() {
-    xdotool mousemove $((left + $1)) $((top + $2)) click 1
+    xdotool mousemove $((left + $1 * scale)) $((top + $2 * scale)) click 1
     sleep 0.2
 }
 
@@ -74,7 +78,7 @@ fi
 click 369 155                                     # 单选框2, 女
 click 457 152                                     # 选择框2, 取双字名
 click 432 231                                     # 超级按钮1
-xdotool mousemove $((left + 292)) $((top + 272)) # rest on 标签5 to show its meaning
+xdotool mousemove $((left + 292 * scale)) $((top + 272 * scale)) # rest on 标签5: its meaning
 sleep 1.5
 
 # The meaning's balloon is a window of its own and may reach past the main window: the picture
@@ -86,7 +90,7 @@ for shown in $(xdotool search --onlyvisible --pid "${pids[1]}"); do
         /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
         END {print x, y, w, h}')")
 done
-x0=$left y0=$top x1=$((left + 623)) y1=$((top + 408))
+x0=$left y0=$top x1=$((left + 623 * scale)) y1=$((top + 408 * scale))
 for geometry in "${geometries[@]}"; do
     read -r x y w h <<<"$geometry"
     ((x < x0)) && x0=$x

@@ -3,15 +3,17 @@
 virtual X display of its own (Weston's X11 back end draws its output into a window there, so
 what Weston composes can be photographed from outside).
 
-Starts the program as a Wayland desktop starts it (WAYLAND_DISPLAY and DISPLAY both set, no
-toolkit platform chosen) and checks that it runs through XWayland, where it can place itself:
+Starts the program as a Chinese Wayland desktop starts it (WAYLAND_DISPLAY and DISPLAY both
+set, no toolkit platform chosen) and checks that it runs through XWayland, where it can place itself:
 its window comes up 623 x 408 and centred on Weston's output (in the window system and on the
 composed picture, where the red close image must stand at its place); that the box for a
 missing surname opens over the window; and that the close button ends the program with 0.
 
 Needs Debian's weston, xwayland, xdotool, x11-utils and imagemagick.
 
-Usage: wayland_e2e.py PROGRAM
+Usage: wayland_e2e.py PROGRAM [SCREENSHOT.png]
+
+With SCREENSHOT.png it saves there what Weston shows while the box is open.
 """
 import os
 import pathlib
@@ -61,15 +63,20 @@ def composed_pixel(host_display, x, y):
     return tuple(ppm[-3:])
 
 
-def wait_for_named(name, seconds=10):
+def other_windows(program, window):
+    """The program's visible windows other than its main window."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                           capture_output=True, text=True).stdout.split()
+    return [shown for shown in found if int(shown) != int(window)]
+
+
+def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
         time.sleep(0.1)
-    return None
+    return True
 
 
 def inside(inner, outer):
@@ -79,10 +86,10 @@ def inside(inner, outer):
             and outer_top <= top and top + height <= outer_top + outer_height)
 
 
-def run_program(program_path, host_display):
+def run_program(program_path, host_display, screenshot):
     with tempfile.TemporaryDirectory() as data_home:
         env = dict(os.environ, XDG_DATA_HOME=data_home, WAYLAND_DISPLAY="wayland-test",
-                   XDG_SESSION_TYPE="wayland")
+                   XDG_SESSION_TYPE="wayland", LC_ALL="zh_CN.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
         program = subprocess.Popen([program_path], env=env)
         try:
@@ -104,13 +111,23 @@ def run_program(program_path, host_display):
 
             subprocess.run(["xdotool", "mousemove", "--window", window, "433", "232",
                             "click", "1"], check=True)
-            box = wait_for_named("^出错啦：$")
-            check(box is not None, "pressing 开 始 起 名 without a surname opened no box")
-            if box:
+            # The box is the program's other window; its title is checked after.
+            check(wait_for(lambda: other_windows(program, window), 10),
+                  "pressing 开 始 起 名 without a surname opened no box")
+            boxes = other_windows(program, window)
+            if boxes:
+                box = boxes[0]
+                check(x_output("xdotool", "getwindowname", box).rstrip("\n") == "出错啦：",
+                      "the box's title differs")
                 check(inside(window_geometry(box), placed),
                       f"the box at {window_geometry(box)} is not over the window at {placed}")
+                if screenshot:
+                    time.sleep(0.5)
+                    subprocess.run(["import", "-display", host_display, "-window", "root",
+                                    screenshot], check=True)
                 subprocess.run(["xdotool", "key", "Return"], check=True)
-                check(wait_until_gone("^出错啦：$"), "Enter did not close the box")
+                check(wait_for(lambda: not other_windows(program, window), 5),
+                      "Enter did not close the box")
 
             subprocess.run(["xdotool", "mousemove", "--window", window,
                             str(CLOSE_FACE_CENTRE[0]), str(CLOSE_FACE_CENTRE[1]), "click", "1"],
@@ -120,17 +137,7 @@ def run_program(program_path, host_display):
             stop(program)
 
 
-def wait_until_gone(name, seconds=5):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                              capture_output=True, text=True).stdout.split():
-            return True
-        time.sleep(0.1)
-    return False
-
-
-def main(program_path):
+def main(program_path, screenshot):
     # ctest ends a test that overruns with SIGTERM: the clean-up below must still run.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     with tempfile.TemporaryDirectory() as folder:
@@ -140,7 +147,7 @@ def main(program_path):
         try:
             weston, os.environ["DISPLAY"] = start_weston(folder, host_display)
             try:
-                run_program(program_path, host_display)
+                run_program(program_path, host_display, screenshot)
             finally:
                 stop(weston)
         finally:
@@ -153,6 +160,6 @@ def main(program_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None)
