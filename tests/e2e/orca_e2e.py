@@ -144,7 +144,9 @@ def run_program(program_path, data_folder, speech):
     featured = {line.split("|")[0] for line in read_list(data_folder, "azz.txt")}
     common = set(read_list(data_folder, "ahz.txt"))
     with tempfile.TemporaryDirectory() as data_home:
-        env = dict(os.environ, XDG_DATA_HOME=data_home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # In Chinese, as its users run it; Orca itself speaks English, so its words are stable.
+        env = dict(os.environ, XDG_DATA_HOME=data_home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LC_ALL="zh_CN.UTF-8")
         program = subprocess.Popen([program_path], env=env)
         try:
             check(speech.wait_for(lambda text: text == TITLE, seconds=20) is not None,
