@@ -15,6 +15,7 @@ at-spi2-core and dbus for the buses.
 
 Usage: accessibility_e2e.py PROGRAM DATA_FOLDER
 """
+import contextlib
 import datetime
 import os
 import pathlib
@@ -302,7 +303,10 @@ def check_naming(tree, data_folder):
               f"one-character girl's name {name!r} with meaning {description!r}")
 
 
-def main(program_path, data_folder):
+@contextlib.contextmanager
+def desktop_session():
+    """A virtual X display and a private session bus, named by DISPLAY, DBUS_SESSION_BUS_ADDRESS
+    and XDG_RUNTIME_DIR (a new folder, given to the caller); all ended on leaving."""
     # ctest ends a test that overruns with SIGTERM: the clean-up below must still run.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
@@ -312,13 +316,18 @@ def main(program_path, data_folder):
         try:
             bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(runtime_folder)
             try:
-                load_atspi()
-                run_program(program_path, data_folder)
+                yield runtime_folder
             finally:
                 end_group(bus)
         finally:
             server.terminate()
             server.wait()
+
+
+def main(program_path, data_folder):
+    with desktop_session():
+        load_atspi()
+        run_program(program_path, data_folder)
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
     print("controls, clock, naming and close button as expected through the accessibility tree")

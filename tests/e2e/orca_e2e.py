@@ -18,7 +18,6 @@ Usage: orca_e2e.py PROGRAM DATA_FOLDER
 import os
 import pathlib
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -26,8 +25,8 @@ import threading
 import time
 import tty
 
-from accessibility_e2e import end_group, read_list, start_session_bus
-from window_e2e import TITLE, check, failures, start_display, stop
+from accessibility_e2e import desktop_session, read_list
+from window_e2e import TITLE, check, failures, stop
 
 SURNAME = "欧阳"
 # An utterance, then its voice: "SPEECH OUTPUT: 'text' voice=name{...}" (the voice name and the
@@ -183,32 +182,22 @@ def run_program(program_path, data_folder, speech):
 
 
 def main(program_path, data_folder):
-    # ctest ends a test that overruns with SIGTERM: the clean-up below must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
-    os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-    with tempfile.TemporaryDirectory() as folder:
-        os.environ["XDG_RUNTIME_DIR"] = folder
-        server, os.environ["DISPLAY"] = start_display()
-        helpers = []
+    with desktop_session() as folder:
+        # Orca follows the active window, and only a window manager makes a window active.
+        window_manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
+        orca = None
         try:
-            helpers.append(subprocess.Popen(["openbox", "--sm-disable"],
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(folder)
-            try:
-                orca, speech = start_orca(folder)
-                helpers.append(orca)
-                run_program(program_path, data_folder, speech)
-            finally:
-                end_group(bus)
+            orca, speech = start_orca(folder)
+            run_program(program_path, data_folder, speech)
         finally:
-            for helper in helpers:
-                stop(helper)
-            server.terminate()
-            server.wait()
-        if failures:
-            print("What Orca spoke:", *speech.heard, sep="\n  ", file=sys.stderr)
-            sys.exit(f"{len(failures)} check(s) failed")
-        print("What Orca spoke:", *speech.heard, sep="\n  ")
+            for helper in (orca, window_manager):
+                if helper:
+                    stop(helper)
+    if failures:
+        print("What Orca spoke:", *speech.heard, sep="\n  ", file=sys.stderr)
+        sys.exit(f"{len(failures)} check(s) failed")
+    print("What Orca spoke:", *speech.heard, sep="\n  ")
 
 
 if __name__ == "__main__":
