@@ -124,6 +124,7 @@ def run_program(program_path, host_display, screenshot):
                 if screenshot:
                     time.sleep(0.5)
                     subprocess.run(["import", "-display", host_display, "-window", "root",
+                                    "-crop", f"{OUTPUT[0]}x{OUTPUT[1]}+0+0", "+repage",
                                     screenshot], check=True)
                 subprocess.run(["xdotool", "key", "Return"], check=True)
                 check(wait_for(lambda: not other_windows(program, window), 5),
