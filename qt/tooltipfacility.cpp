@@ -1,5 +1,6 @@
 #include "qt/tooltipfacility.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPointer>
@@ -58,6 +59,10 @@ void TooltipFacility::setPresenter(Presenter newPresenter) {
 bool TooltipFacility::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::ToolTip || !tips.contains(watched))
         return false;
+    // While a modal box is open the window behind it takes no input, and shows no tips either.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != static_cast<QWidget *>(watched)->window())
+        return true;
     const auto *help = static_cast<QHelpEvent *>(event);
     presenter(help->globalPos(), tips.value(watched), static_cast<QWidget *>(watched));
     return true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 
@@ -57,6 +58,20 @@ TEST_F(TooltipFacilityTest, ShowsTheTipAtThePointer) {
     EXPECT_EQ(shown[0].control, label);
     EXPECT_EQ(description(), u"开始起名字."_s);
     EXPECT_TRUE(window.testAttribute(Qt::WA_AlwaysShowToolTips));
+}
+
+// As behind a task-modal box on the platform, where the window is disabled and takes no mouse.
+TEST_F(TooltipFacilityTest, ShowsNoTipBehindAModalBox) {
+    attachTooltip(label, u"开始起名字."_s);
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 3), QPoint(102, 203));
+    EXPECT_TRUE(QCoreApplication::sendEvent(label, &event)) << "the toolkit's own tip would show";
+    EXPECT_TRUE(shown.empty());
+    box.close();
+    EXPECT_TRUE(hover());
 }
 
 TEST_F(TooltipFacilityTest, ALaterTipReplacesTheEarlierOne) {
