@@ -18,6 +18,7 @@ void showFatalErrorBox(int32_t code, const namer::GbkText &message) {
     QMessageBox box(QMessageBox::Critical, u"错误"_s,
                     toQString(namer::fatalErrorText(code, message)), QMessageBox::Ok);
     removeButtonIcons(box);
+    keepOverActiveWindow(box);
     box.setWindowModality(Qt::ApplicationModal);
     HandlerBlocker blocker(&box);
     box.exec();

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/messagebox.h"
 #include "tests/qt/dialogbuttonicons.h"
@@ -22,12 +24,15 @@ struct SeenBox {
     Qt::WindowModality modality = Qt::NonModal;
     bool ownerless = false;
     int ticksWhileShown = 0;
+    const QWindow *keptOver = nullptr;
 };
 
 TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
     useStyleWithDialogButtonIcons();
     QWidget window;
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int ticks = 0;
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -46,7 +51,8 @@ TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
                 !box->button(QMessageBox::Ok)->icon().isNull(),
                 box->windowModality(),
                 box->parentWidget() == nullptr,
-                ticks};
+                ticks,
+                box->windowHandle()->transientParent()};
         box->button(QMessageBox::Ok)->click();
     });
     showMessage(u"没有添写宝宝的姓氏."_s, u"出错啦："_s);
@@ -60,6 +66,8 @@ TEST(ShowMessage, ShowsAnOwnerlessBoxThatBlocksTheProgramButNotItsTimers) {
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     EXPECT_TRUE(seen.ownerless);
     EXPECT_GT(seen.ticksWhileShown, 0);
+    // No owner widget, but window managers keep it over the window the user worked in.
+    EXPECT_EQ(seen.keptOver, window.windowHandle());
 }
 
 }  // namespace
