@@ -44,6 +44,7 @@ class Speech:
         self.reader, writer = os.openpty()
         tty.setraw(writer)
         self.device = os.ttyname(writer)
+        # Held open, so that the terminal stays up however often Orca opens and closes it.
         self.writer = writer
         self.heard = []
         self.unread = 0
@@ -131,10 +132,11 @@ def start_orca(folder):
     (config / "speech-dispatcher").mkdir(parents=True)
     (config / "speech-dispatcher" / "speechd.conf").write_text("DisableAutoSpawn\n")
     env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=str(config), LC_ALL="C.UTF-8")
-    orca = subprocess.Popen(
-        ["orca", "--replace", f"--debug-file={speech.device}", "-u", str(pathlib.Path(folder, "prefs"))],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = subprocess.Popen(["orca", "--replace", f"--debug-file={speech.device}", "-u",
+                             str(pathlib.Path(folder, "prefs"))],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if speech.wait_for(lambda text: True, seconds=30) is None:
+        stop(orca)
         sys.exit("Orca spoke nothing within 30 s of its start")
     return orca, speech
 

@@ -4,10 +4,10 @@ virtual X display of its own (Weston's X11 back end draws its output into a wind
 what Weston composes can be photographed from outside).
 
 Starts the program as a Chinese Wayland desktop starts it (WAYLAND_DISPLAY and DISPLAY both
-set, no toolkit platform chosen) and checks that it runs through XWayland, where it can place itself:
-its window comes up 623 x 408 and centred on Weston's output (in the window system and on the
-composed picture, where the red close image must stand at its place); that the box for a
-missing surname opens over the window; and that the close button ends the program with 0.
+set, no toolkit platform chosen) and checks that it runs through XWayland, where it can place
+itself: its window comes up 623 x 408 and centred on Weston's output (in the window system and
+on the composed picture, where the red close image must stand at its place); that the box for
+a missing surname opens over the window; and that the close button ends the program with 0.
 
 Needs Debian's weston, xwayland, xdotool, x11-utils and imagemagick.
 
