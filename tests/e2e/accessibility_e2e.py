@@ -26,7 +26,7 @@ import tempfile
 import time
 import warnings
 
-from window_e2e import check, expect_clean_exit, failures, start_display, stop
+from window_e2e import check, expect_clean_exit, failures, start_display, stop, wait_until
 
 SURNAME = "欧阳"
 # Every visible control with its role and caption; a name ending in "…" is a prefix, for the
@@ -121,15 +121,6 @@ def description_of(item):
 def has_state(item, state):
     item.clear_cache()
     return item.get_state_set().contains(state)
-
-
-def wait_until(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
-    return True
 
 
 def wait_for_application(program):

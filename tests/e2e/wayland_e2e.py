@@ -25,7 +25,7 @@ import tempfile
 import time
 
 from window_e2e import (SIZE, TITLE, check, expect_clean_exit, failures, start_display, stop,
-                        wait_for_window, window_geometry, x_output)
+                        wait_for_window, wait_until, window_geometry, x_output)
 
 OUTPUT = (1024, 768)
 # The close button's face, in window coordinates: the picture box's one-pixel border, then the
@@ -70,15 +70,6 @@ def other_windows(program, window):
     return [shown for shown in found if int(shown) != int(window)]
 
 
-def wait_for(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.1)
-    return True
-
-
 def inside(inner, outer):
     left, top, width, height = inner
     outer_left, outer_top, outer_width, outer_height = outer
@@ -112,7 +103,7 @@ def run_program(program_path, host_display, screenshot):
             subprocess.run(["xdotool", "mousemove", "--window", window, "433", "232",
                             "click", "1"], check=True)
             # The box is the program's other window; its title is checked after.
-            check(wait_for(lambda: other_windows(program, window), 10),
+            check(wait_until(lambda: other_windows(program, window), 10),
                   "pressing 开 始 起 名 without a surname opened no box")
             boxes = other_windows(program, window)
             if boxes:
@@ -127,7 +118,7 @@ def run_program(program_path, host_display, screenshot):
                                     "-crop", f"{OUTPUT[0]}x{OUTPUT[1]}+0+0", "+repage",
                                     screenshot], check=True)
                 subprocess.run(["xdotool", "key", "Return"], check=True)
-                check(wait_for(lambda: not other_windows(program, window), 5),
+                check(wait_until(lambda: not other_windows(program, window), 5),
                       "Enter did not close the box")
 
             subprocess.run(["xdotool", "mousemove", "--window", window,

@@ -71,6 +71,15 @@ def screen_size():
     return tuple(int(re.search(rf"{key}: +(\d+)", info).group(1)) for key in ("Width", "Height"))
 
 
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def wait_for_window(program):
     deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
