@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages that building, running and testing need, and only those that
 # are missing; Xvfb comes with the base set for machines without a display. --package adds what
 # making the .deb needs, --test what the tests, the benchmarks and the package's checks need,
-# --windows what building and testing the Windows program needs. Runs apt-get as
-# root, or through sudo for an ordinary user.
+# --windows what building and testing the Windows program needs, --fresh-root what
+# tools/fresh-root-test.sh needs. Runs apt-get as root, or through sudo for an ordinary user;
+# apt's own output goes to a log that is shown only when the installation fails.
 set -euo pipefail
 
 packages=(
@@ -26,12 +27,15 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
                python3 x11-utils xdotool
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi orca openbox xsel
-               weston xwayland imagemagick
+               weston xwayland imagemagick tzdata
                clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}"
                "${windows[@]}")
 fi
 if [[ "${1:-}" == "--windows" ]]; then
     packages+=("${windows[@]}")
+fi
+if [[ "${1:-}" == "--fresh-root" ]]; then
+    packages=(mmdebstrap python3 util-linux git)
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
     packages+=(x11-utils xdotool imagemagick xsel)
@@ -51,7 +55,14 @@ as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+echo "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+log=$(mktemp "${TMPDIR:-/tmp}/tavelin-install-deps.XXXXXX.log")
+if ! { "${as_root[@]}" apt-get update -qq &&
+       "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+           --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "Installing failed; apt's whole output is in $log" >&2
+    exit 1
+fi
+echo "Installed $(grep -c '^Setting up ' "$log") packages"
+rm -f "$log"

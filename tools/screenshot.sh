@@ -32,19 +32,14 @@ elif [[ -z "$program" ]]; then
     program=build/release/qt/tavelin-namer
 fi
 
+# shellcheck source=lib/virtual-display.sh
+source tools/lib/virtual-display.sh
 scratch=$(mktemp -d)
 pids=()
-trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; stop_virtual_display; wait; rm -rf "$scratch"' EXIT
 
 scale=${QT_SCALE_FACTOR:-1}
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+start_virtual_display "$((1024 * scale))x$((768 * scale))x24"
 
 if $windows; then
     # Wine's server from an earlier run would keep that run's display.

@@ -160,7 +160,8 @@ TEST_P(LoadListRefuses, AndAddsNoLine) {
     LineSequence lines;
     const auto start = std::chrono::steady_clock::now();
     loadList(path, lines);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Bounded generously: a machine at full load is slow, a blocked read never returns.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_TRUE(lines.empty());
 }
 

@@ -26,7 +26,7 @@ import tempfile
 import time
 import warnings
 
-from window_e2e import check, expect_clean_exit, failures, start_display, stop, wait_until
+from window_e2e import check, expect_clean_exit, failures, stop, virtual_display, wait_until
 
 SURNAME = "欧阳"
 # Every visible control with its role and caption; a name ending in "…" is a prefix, for the
@@ -303,16 +303,12 @@ def desktop_session():
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
     with tempfile.TemporaryDirectory() as runtime_folder:
         os.environ["XDG_RUNTIME_DIR"] = runtime_folder
-        server, os.environ["DISPLAY"] = start_display()
-        try:
+        with virtual_display() as os.environ["DISPLAY"]:
             bus, os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(runtime_folder)
             try:
                 yield runtime_folder
             finally:
                 end_group(bus)
-        finally:
-            server.terminate()
-            server.wait()
 
 
 def main(program_path, data_folder):

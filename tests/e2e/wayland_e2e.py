@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from window_e2e import (SIZE, TITLE, check, expect_clean_exit, failures, start_display, stop,
+from window_e2e import (SIZE, TITLE, check, expect_clean_exit, failures, stop, virtual_display,
                         wait_for_window, wait_until, window_geometry, x_output)
 
 OUTPUT = (1024, 768)
@@ -135,16 +135,12 @@ def main(program_path, screenshot):
     with tempfile.TemporaryDirectory() as folder:
         os.chmod(folder, 0o700)
         os.environ["XDG_RUNTIME_DIR"] = folder
-        server, host_display = start_display()
-        try:
+        with virtual_display() as host_display:
             weston, os.environ["DISPLAY"] = start_weston(folder, host_display)
             try:
                 run_program(program_path, host_display, screenshot)
             finally:
                 stop(weston)
-        finally:
-            server.terminate()
-            server.wait()
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
     print("under Weston the program ran through XWayland: window centred, box over it, "

@@ -8,6 +8,7 @@ button ends the program with status 0.
 
 Usage: window_e2e.py PROGRAM DATA_FOLDER
 """
+import contextlib
 import os
 import pathlib
 import re
@@ -44,22 +45,47 @@ def stop(program):
         program.wait()
 
 
-def start_display():
-    """Starts Xvfb on a display number it picks itself, so that parallel runs never collide,
-    and returns the server and the display name once the server takes connections. Without
-    -noreset the server resets when its last client leaves, and a client connecting just then,
-    such as the program after xwininfo, is turned away."""
+@contextlib.contextmanager
+def virtual_display():
+    """Runs Xvfb on a display number it picks itself, so that parallel runs never collide, and
+    gives the display name once the server takes connections; ends the server on leaving.
+    Without -noreset the server resets when its last client leaves, and a client connecting
+    just then, such as the program after xwininfo, is turned away.
+
+    Xvfb writes no lock file for a display it picked itself; the lock written here keeps any
+    other X server started meanwhile (Weston's XWayland among them) off that display."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
          "-noreset"],
         pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    return server, ":" + number
+    lock = None
+    try:
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        lock = claim_display(number, server.pid)
+        yield ":" + number
+    finally:
+        server.terminate()
+        server.wait()
+        if lock:
+            lock.unlink(missing_ok=True)
+
+
+def claim_display(number, pid):
+    """Writes the lock file of X display NUMBER for the server PID, as X servers do, and returns
+    its path; returns None when another lock is already there."""
+    lock = pathlib.Path(f"/tmp/.X{number}-lock")
+    try:
+        descriptor = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        return None
+    with os.fdopen(descriptor, "w") as file:
+        file.write(f"{pid:10d}\n")
+    return lock
 
 
 def x_output(*command):
@@ -114,12 +140,8 @@ def check_frame(window):
 
 
 def main(program_path, data_folder):
-    server, os.environ["DISPLAY"] = start_display()
-    try:
+    with virtual_display() as os.environ["DISPLAY"]:
         run_program(program_path, data_folder)
-    finally:
-        server.terminate()
-        server.wait()
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
     print("window, list files and close button as expected")

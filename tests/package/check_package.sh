@@ -20,6 +20,8 @@ if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
 fi
 deb=${debs[0]}
 
+# shellcheck source=../../tools/lib/virtual-display.sh
+source tools/lib/virtual-display.sh
 scratch=$(mktemp -d)
 pids=()
 # Stops what was started, the last first: the program before its display.
@@ -28,6 +30,7 @@ clean_up() {
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    stop_virtual_display
     rm -rf "$scratch"
 }
 trap clean_up EXIT
@@ -85,22 +88,14 @@ dynamic=$(readelf -d "$binary")
 [[ $(readelf -S "$binary") != *.symtab* ]] || fail "the binary is not stripped"
 
 echo "== start from the desktop entry on a virtual display"
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$scratch/display")"
-export DISPLAY
+start_virtual_display 1280x800x24
 command=$(sed -n 's/^Exec=//p' "$desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f $root/usr/share/icons/hicolor/48x48/apps/$icon.png ]] || fail "no icon named $icon"
-mkdir "$scratch/data"
+mkdir "$scratch/data" "$scratch/home"
 # shellcheck disable=SC2086 # the Exec line is a command with its arguments
-PATH=$root/usr/bin:$PATH XDG_DATA_HOME=$scratch/data $command &
+PATH=$root/usr/bin:$PATH HOME=$scratch/home XDG_DATA_HOME=$scratch/data $command &
 pids+=($!)
 if window=$(timeout 20 xdotool search --sync --onlyvisible --classname "^$wm_class\$"); then
     xprop -id "$window" WM_CLASS

@@ -21,8 +21,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // Runs in the death test's child: a ticking window under a style that puts icons on dialog
-// buttons, then fatal error 5. A helper thread later describes the box on stderr and presses
-// its OK button.
+// buttons, then fatal error 5. A helper thread waits for the box, describes it on stderr and
+// presses its OK button.
 void reportWhileTicking() {
     useStyleWithDialogButtonIcons();
     installFatalErrorBox();
@@ -38,15 +38,22 @@ void reportWhileTicking() {
     const int ticksBefore = ticks;
 
     std::thread([&ticks, ticksBefore] {
+        // Waits for the box, then gives the clock time to tick, which it must not do.
+        const auto boxShown = [] {
+            bool shown = false;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [&shown] { shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                Qt::BlockingQueuedConnection);
+            return shown;
+        };
+        while (!boxShown())
+            std::this_thread::sleep_for(20ms);
         std::this_thread::sleep_for(300ms);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [&ticks, ticksBefore] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (box == nullptr) {
-                    std::fputs("no box\n", stderr);
-                    std::_Exit(3);
-                }
                 QString text = box->text();
                 text.replace(u"\r\n"_s, u"/"_s);
                 std::fprintf(stderr, "title=%s critical=%d ok=%d okicon=%d text=%s ticks=%d\n",

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"\"browser %u", {}}, ExecCase{"", {}}, ExecCase{"%i %c", {}}));
 
 // Without a desktop handler for web addresses (the offscreen platform has none) the link goes
-// to the HTML program, which takes a slow xdg-mime to find: the window must not wait for it.
+// to the HTML program, which takes a slow xdg-mime to find: the window must not wait for it. The
+// fake xdg-mime answers only once the test lets it, so a call that waited would find it done.
 TEST(OpenLinkFallback, FindsTheHtmlProgramWithoutHoldingUpTheWindow) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -73,7 +73,11 @@ TEST(OpenLinkFallback, FindsTheHtmlProgramWithoutHoldingUpTheWindow) {
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     };
     QDir(root.path()).mkpath(QStringLiteral("bin"));
-    writeScript(QStringLiteral("bin/xdg-mime"), QStringLiteral("sleep 1; echo browser.desktop"));
+    const QString answer = root.filePath(QStringLiteral("answer"));
+    writeScript(QStringLiteral("bin/xdg-mime"),
+                QStringLiteral("for i in $(seq 600); do [ -e '%1' ] && break; sleep 0.05; done\n"
+                               "echo browser.desktop")
+                    .arg(answer));
     writeScript(QStringLiteral("bin/browser"), QStringLiteral("echo \"$1\" > ") + opened);
     QDir(root.path()).mkpath(QStringLiteral("data/applications"));
     QFile entry(root.filePath(QStringLiteral("data/applications/browser.desktop")));
@@ -86,12 +90,11 @@ TEST(OpenLinkFallback, FindsTheHtmlProgramWithoutHoldingUpTheWindow) {
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
 
     std::optional<bool> result;
-    QElapsedTimer timer;
-    timer.start();
     const QString page = QStringLiteral("https://www.example.com/");
     openLink(QUrl(page), [&result](bool opened) { result = opened; });
-    EXPECT_LT(timer.elapsed(), 500);
     EXPECT_FALSE(result.has_value());
+    QFile letAnswer(answer);
+    ASSERT_TRUE(letAnswer.open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
     EXPECT_TRUE(*result);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(opened).size() > 0, 5000);

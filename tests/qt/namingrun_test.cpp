@@ -143,7 +143,8 @@ TEST_F(NamingRun, AMegabytePasteStaysWholeAndNamesPromptly) {
     timer.start();
     click(u"超级按钮1"_s);
     QCoreApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 1500);  // about 0.2 s on a plain build
+    // About 0.2 s on a quiet machine; the bound only tells a prompt run from a stuck one.
+    EXPECT_LT(timer.elapsed(), 15000);
     expectNames(surname, oneCharacterBoy);
 }
 

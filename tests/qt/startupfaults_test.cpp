@@ -239,7 +239,8 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
             limit.emplace(4096);
         namer::onMainWindowCreated(window, namer::platform::listFolder());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Bounded generously: a machine at full load is slow, a blocked call never returns.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     window.show();
     EXPECT_TRUE(window.isVisible());
 

@@ -23,8 +23,9 @@ TEST(WindowsClock, UptimeCountsMilliseconds) {
     Sleep(300);
     // Both readings wrap at 32 bits; so does their difference.
     const uint32_t elapsed = static_cast<uint32_t>(uptimeMs()) - before;
+    // A clock in seconds would show 0, one in microseconds 300,000; a busy machine only adds.
     EXPECT_GE(elapsed, 250u);
-    EXPECT_LT(elapsed, 2000u);
+    EXPECT_LT(elapsed, 30000u);
 }
 
 TEST(WindowsClock, LocalNowIsTheCLibrarysLocalTime) {

@@ -72,17 +72,28 @@ HWND findControl(HWND root, int id) {
     return search.found;
 }
 
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 HWND waitForWindow(DWORD process, const wchar_t *windowClass, const std::wstring &title,
                    std::chrono::milliseconds timeout, bool mustBeVisible) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        WindowSearch search{process, windowClass, title, mustBeVisible, nullptr};
-        EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr)
-            return search.found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < end);
-    return nullptr;
+    HWND found = nullptr;
+    waitUntil(
+        [&] {
+            WindowSearch search{process, windowClass, title, mustBeVisible, nullptr};
+            EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+            found = search.found;
+            return found != nullptr;
+        },
+        timeout);
+    return found;
 }
 
 RECT placeInParent(HWND control) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Reading another process's windows the way an accessibility client does. Messages whose
@@ -34,5 +35,7 @@ HWND findControl(HWND root, int id);
 // visible unless it need not be; waits for it at most timeout. Null when none came.
 HWND waitForWindow(DWORD process, const wchar_t *windowClass, const std::wstring &title,
                    std::chrono::milliseconds timeout, bool mustBeVisible = true);
+// Asks condition until it holds, at most for timeout; whether it held.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout);
 // The control's place in its parent's client area.
 RECT placeInParent(HWND control);

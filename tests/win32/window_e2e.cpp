@@ -19,7 +19,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "controlids.h"
@@ -339,11 +338,18 @@ TEST(Window, WritesTheFourListFilesIntoTheLocalApplicationData) {
 TEST(Window, EscAndEnterCloseNothing) {
     const HWND surname = control(ids::editBox(1));
     SetForegroundWindow(program.window);
+    const std::wstring before = textOf(surname);
     for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
         PostMessageW(surname, WM_KEYDOWN, key, 1);
         PostMessageW(surname, WM_KEYUP, key, 0xC0000001);
     }
-    std::this_thread::sleep_for(500ms);
+    // Posted messages are taken in order: once a character posted after the keys shows, the
+    // keys have been handled. Twice, since the characters that the keys make are posted later.
+    for (const std::wstring marker : {L"x", L"xy"}) {
+        PostMessageW(surname, WM_CHAR, marker.back(), 1);
+        ASSERT_TRUE(waitUntil([&] { return textOf(surname) == before + marker; }, 20s));
+    }
+    setText(ids::editBox(1), before);
     EXPECT_EQ(WaitForSingleObject(program.process.hProcess, 0), WAIT_TIMEOUT);
     EXPECT_TRUE(IsWindowVisible(program.window));
     EXPECT_FALSE(IsWindowVisible(control(ids::groupBox(3))));
@@ -517,8 +523,8 @@ TEST_P(MissingSurname, ShowsTheMessageBoxAndChangesNoName) {
     const HWND box = waitForWindow(program.process.dwProcessId, L"#32770", L"出错啦：", 10s);
     ASSERT_NE(box, nullptr) << "no message box";
     EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(IsWindowEnabled(program.window)) << "the box is not task-modal";
+    EXPECT_TRUE(waitUntil([] { return !IsWindowEnabled(program.window); }, 10s))
+        << "the box is not task-modal";
     bool textShown = false;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         textShown = textShown || textOf(child) == L"没有添写宝宝的姓氏.";
@@ -529,9 +535,7 @@ TEST_P(MissingSurname, ShowsTheMessageBoxAndChangesNoName) {
     }
     EXPECT_TRUE(textShown);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    for (int wait = 0; wait < 50 && IsWindow(box); ++wait)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(waitUntil([box] { return !IsWindow(box); }, 10s));
     EXPECT_TRUE(IsWindowEnabled(program.window));
     EXPECT_EQ(text(ids::resultLabel(1)), before);
 }
@@ -549,10 +553,10 @@ std::pair<std::wstring, std::wstring> clockTexts(const SYSTEMTIME &now) {
 }
 
 TEST(Clock, ShowsTheDateAndTheTimeAfterATick) {
+    // A tick has come at least once a second since the window showed.
+    ASSERT_TRUE(waitUntil([] { return !statusPart(3).text.empty(); }, 20s));
     SYSTEMTIME before{};
     GetLocalTime(&before);
-    // A tick has come at least once a second since the window showed.
-    std::this_thread::sleep_for(1500ms);
     const std::wstring date = statusPart(1).text;
     const std::wstring time = statusPart(3).text;
     std::set<std::pair<std::wstring, std::wstring>> possible;

@@ -9,26 +9,17 @@ export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 test=$2
 program=${3:-}
 
-scratch=$(mktemp -d)
-xvfb=
+# shellcheck source=../../tools/lib/virtual-display.sh
+source "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 cleanup() {
     timeout 20 wineserver -k 2>/dev/null || true
-    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$scratch"
+    stop_virtual_display
 }
 trap cleanup EXIT
 timeout 20 wineserver -k 2>/dev/null || true
 timeout 20 wineserver -w 2>/dev/null || true
 
-# Xvfb picks a free display itself and writes its number once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+start_virtual_display 1280x800x24
 
 if [[ -n "$program" ]]; then
     TAVELIN_NAMER_EXE=$(winepath -w "$program" 2>/dev/null)
