@@ -24,18 +24,10 @@ void releaseListLines() {
 
 ListLoading::ListLoading(std::optional<std::string> listFolder)
     : folder(std::move(listFolder)),
-      worker([this] { loadAllLists(folder, loaded, featured, common); }) {}
-
-ListLoading::~ListLoading() {
-    if (worker.joinable()) {
-        worker.join();
-    }
-}
+      loading([this] { loadAllLists(folder, loaded, featured, common); }) {}
 
 void ListLoading::finishInto(ListStores &stores) {
-    if (worker.joinable()) {
-        worker.join();
-    }
+    loading.wait();
     stores = std::move(loaded);
     featuredLines = std::move(featured);
     commonLines = std::move(common);

@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "core/characterlists.h"
 #include "core/gbktext.h"
+#include "core/helperthread.h"
 #include "core/listfiles.h"
 
 namespace namer {
@@ -27,13 +27,12 @@ public:
 };
 
 // Start-up's list loading (loadAllLists: each list written into listFolder, read back and its
-// store filled, the girls' pair before the boys'), begun on a thread of its own when made, so
-// that writing and flushing the files overlaps the building of the window. Nothing else touches
-// the files or the stores it fills, and nothing can see them before finishInto hands them over.
+// store filled, the girls' pair before the boys'), begun on a helper thread when made, so that
+// writing and flushing the files overlaps the building of the window. Nothing else touches the
+// files or the stores it fills, and nothing can see them before finishInto hands them over.
 class ListLoading {
 public:
     explicit ListLoading(std::optional<std::string> listFolder);
-    ~ListLoading();
     ListLoading(const ListLoading &) = delete;
     ListLoading &operator=(const ListLoading &) = delete;
 
@@ -46,7 +45,8 @@ private:
     ListStores loaded;
     LineSequence featured;
     LineSequence common;
-    std::thread worker;
+    // Last, so that it begins once the rest is made and has ended before the rest goes.
+    HelperThread loading;
 };
 
 // The main window's created event, before the window is shown: seeds the random generator from

@@ -1,6 +1,5 @@
 #include "qt/mainwindow.h"
 
-#include <future>
 #include <limits>
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "core/helperthread.h"
 #include "qt/birthdaybox.h"
 #include "qt/checkboxaccessible.h"
 #include "qt/deferredicon.h"
@@ -111,14 +111,17 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
     setIconAfterFirstPaint(this, programIcon);
 
     auto *picture = placed(new PictureBox(this), u"图片框1"_s, QRect(0, 0, 623, 408));
-    // Decoded for the box's inside, within its one-pixel border, in device pixels, on a thread
-    // of its own while the controls are made.
+    // Decoded for the box's inside, within its one-pixel border, in device pixels, on a helper
+    // thread while the controls are made.
     const QSizeF inside = picture->size() - QSize(2, 2);
-    std::future<QImage> background = std::async(std::launch::async, backgroundPicture,
-                                                (inside * picture->devicePixelRatioF()).toSize());
+    const QSize shownAt = (inside * picture->devicePixelRatioF()).toSize();
+    QImage background;
+    namer::HelperThread decoding(
+        [&background, shownAt] { background = backgroundPicture(shownAt); });
     auto *status = placed(new StatusBar(this), u"状态条1"_s, QRect(1, 387, 621, 20));
     createTopControls(picture);
-    picture->setImage(background.get());
+    decoding.wait();
+    picture->setImage(background);
     // Its timer 时钟1 writes the date and the time into the status bar every second.
     new StatusClock(*status, status);
     dragSurfaces.push_back(picture);

@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "gbk.h"
 #include "tempfolder.h"
+#include "threadrefusal.h"
 
 namespace namer {
 namespace {
@@ -27,6 +28,14 @@ protected:
     void SetUp() override { releaseListLines(); }
     void TearDown() override { releaseListLines(); }
 
+    void expectListsWrittenAndStoresFilled() const {
+        for (ListId id : allLists()) {
+            const CharacterList &list = characterList(id);
+            EXPECT_EQ(readFile(folder.file(std::string(list.fileName))), list.bytes);
+        }
+        expectStoresFilled();
+    }
+
     void expectStoresFilled() const {
         for (ListId id : allLists()) {
             const CharacterList &list = characterList(id);
@@ -44,11 +53,14 @@ protected:
 
 TEST_F(Startup, WritesTheListsAndFillsEveryStore) {
     onMainWindowCreated(view, folder.path());
-    for (ListId id : allLists()) {
-        const CharacterList &list = characterList(id);
-        EXPECT_EQ(readFile(folder.file(std::string(list.fileName))), list.bytes);
-    }
-    expectStoresFilled();
+    expectListsWrittenAndStoresFilled();
+}
+
+// Where the system gives no thread, the same loading runs on this thread, and nothing is thrown.
+TEST_F(Startup, LoadsTheListsWhereNoThreadIsToBeHad) {
+    ThreadRefusal refusal;
+    onMainWindowCreated(view, folder.path());
+    expectListsWrittenAndStoresFilled();
 }
 
 TEST_F(Startup, AttachesTheButtonsTooltips) {

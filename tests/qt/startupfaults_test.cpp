@@ -1,5 +1,6 @@
-// Start-up against a damaged or hostile list folder: whatever stands there, start-up ends
-// promptly, the window shows and every mode names from lists of the right shape.
+// Start-up against a damaged or hostile list folder, or on a system that gives no thread:
+// whatever stands there, start-up ends promptly, the window shows with its picture and every mode
+// names from lists of the right shape.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -21,9 +22,11 @@
 #include "core/startup.h"
 #include "namingcheck.h"
 #include "qt/mainwindow.h"
+#include "qt/picturebox.h"
 #include "tests/core/casename.h"
 #include "tests/core/filesizelimit.h"
 #include "tests/core/tempfolder.h"
+#include "tests/core/threadrefusal.h"
 
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
@@ -49,6 +52,8 @@ struct FaultCase {
     // The lists whose earlier file start-up reads back and uses, by design; every other list
     // names from its built-in bytes.
     std::map<ListId, std::string> honoured;
+    // Whether the system refuses every new thread while the window is made and loads its lists.
+    bool threadsRefused = false;
 
     friend std::ostream &operator<<(std::ostream &os, const FaultCase &c) { return os << c.what; }
 };
@@ -149,6 +154,7 @@ std::vector<FaultCase> faultCases() {
          noPreparation,
          FaultCase::readOnly,
          {{ListId::nzz, linesOf("\xD2\xD2|\xBA\xAC\xD2\xE5", 75)}}},
+        {"no thread to be had", {}, noPreparation, FaultCase::writable, {}, true},
         {"earlier file read-only",
          {{"nhz.txt", nhzOfJia}},
          [](const std::string &folder) { fs::permissions(folder + "/nhz.txt", fs::perms(0444)); },
@@ -176,6 +182,20 @@ namer::ListStores expectedSources(const std::map<ListId, std::string> &honoured)
         namer::fillStore(stores[id], namer::splitListLines(bytes), list.fill);
     }
     return stores;
+}
+
+// What the box draws itself, without its controls.
+QImage ownDrawing(QWidget &widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// Whether the picture box shows the background picture rather than its flat field.
+bool showsItsPicture(PictureBox &box) {
+    PictureBox flat;
+    flat.resize(box.size());
+    return ownDrawing(box) != ownDrawing(flat);
 }
 
 class StartupFaults : public testing::TestWithParam<FaultCase> {
@@ -231,6 +251,9 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
     ASSERT_EQ(setenv("XDG_DATA_HOME", dataHome.c_str(), 1), 0);
     namer::releaseListLines();
 
+    std::optional<ThreadRefusal> refusal;
+    if (c.threadsRefused)
+        refusal.emplace();
     MainWindow window;
     const auto start = std::chrono::steady_clock::now();
     {
@@ -239,10 +262,12 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
             limit.emplace(4096);
         namer::onMainWindowCreated(window, namer::platform::listFolder());
     }
+    refusal.reset();
     // Bounded generously: a machine at full load is slow, a blocked call never returns.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     window.show();
     EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(showsItsPicture(*window.findChild<PictureBox *>(u"图片框1"_s)));
 
     const namer::ListStores sources = expectedSources(c.honoured);
     for (const ModeCase &mode : everyMode) {
