@@ -12,8 +12,10 @@ namespace namer {
 using FatalErrorHandler = void (*)(int32_t code, const GbkText &message);
 
 // Installs handler for reports made on the calling thread (the user-interface thread), returning
-// the one it replaces. Reports made on any other thread, or with no handler installed, are
-// written to stderr instead.
+// the one it replaces. A report made on a helper's thread (HelperThread) is written to stderr and
+// handed to the user-interface thread, which shows it through handler as soon as it waits for a
+// helper; the helper waits meanwhile. Reports made on any other thread, or with no handler
+// installed, are written to stderr only.
 FatalErrorHandler setFatalErrorHandler(FatalErrorHandler handler);
 [[noreturn]] void fatalError(int32_t code, const GbkText &message);
 

@@ -2,12 +2,10 @@
 // ends in the fatal error report with the number of bytes asked for. None of them returns null
 // or throws: the report ends the process.
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <thread>
 
 #include "core/fatalerror.h"
 
@@ -16,18 +14,13 @@ namespace {
 // Set aside at start and given back when memory runs out, so that the report can still build
 // its text and its error box.
 std::atomic<void *> reserve = std::malloc(1 << 20);
-std::atomic_flag reporting = ATOMIC_FLAG_INIT;
 thread_local bool reportingHere = false;
 
+// Several threads may run out at once; fatalError lets one report end the process.
 [[noreturn]] void reportFailure(std::size_t bytes) {
     if (reportingHere)  // The report itself ran out of memory: nothing more can be shown.
         std::_Exit(-1);
     reportingHere = true;
-    if (reporting.test_and_set()) {
-        // Another thread is reporting and will end the process; this one waits for that.
-        for (;;)
-            std::this_thread::sleep_for(std::chrono::hours(1));
-    }
     std::free(reserve.exchange(nullptr));
     namer::reportOutOfMemory(static_cast<int64_t>(bytes));
 }

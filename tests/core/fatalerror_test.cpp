@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/fatalerror.h"
+#include "core/helperthread.h"
 #include "core/textcodec.h"
 #include "exitstatus.h"
 #include "gbk.h"
@@ -20,9 +21,15 @@ TEST(FatalErrorTextTest, ListsCodeAndMessageOnTheirOwnLines) {
     EXPECT_EQ(fatalErrorText(0, GbkText()), gbk("运行时出错!\r\n\r\n"));
 }
 
-// Describes the report; returning from it must still end the process with -1.
+// The thread that installs describeReport.
+std::thread::id handlerThread;
+
+// Describes the report and the thread it runs on; returning from it must still end the process
+// with -1.
 void describeReport(int32_t code, const GbkText &message) {
-    std::fprintf(stderr, "handler: %d %s\n", code, utf8FromGbk(message).c_str());
+    std::fprintf(stderr, "handler on %s: %d %s\n",
+                 std::this_thread::get_id() == handlerThread ? "its own thread" : "another thread",
+                 code, utf8FromGbk(message).c_str());
 }
 
 // Ends the process with a status of its own, so a test can tell that it ran.
@@ -32,13 +39,14 @@ void exitSeven(int32_t, const GbkText &) {
 
 TEST(FatalErrorDeathTest, TheInstalledHandlerReportsThenTheProcessEndsWithMinusOne) {
     const auto reportWithHandler = [](void (*report)()) {
+        handlerThread = std::this_thread::get_id();
         setFatalErrorHandler(describeReport);
         report();
     };
     EXPECT_EXIT(reportWithHandler(reportTypeMismatch), exitedWithMinusOne,
-                "^handler: 5 数据或数组类型不匹配\n$");
+                "^handler on its own thread: 5 数据或数组类型不匹配\n$");
     EXPECT_EXIT(reportWithHandler([] { reportOutOfMemory(4096); }), exitedWithMinusOne,
-                "^handler: 0 分配 4096 字节内存失败!\n$");
+                "^handler on its own thread: 0 分配 4096 字节内存失败!\n$");
 }
 
 TEST(FatalErrorDeathTest, WithoutAHandlerTheReportGoesToStderr) {
@@ -46,8 +54,23 @@ TEST(FatalErrorDeathTest, WithoutAHandlerTheReportGoesToStderr) {
                 "^运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：x\r\n$");
 }
 
+// A helper's report goes to stderr at once and waits for the thread that installed the handler,
+// which shows it through the handler while it waits for the helper.
+TEST(FatalErrorDeathTest, ReportFromAHelperThreadIsHandedToTheHandlersThread) {
+    const auto reportFromHelper = [] {
+        handlerThread = std::this_thread::get_id();
+        setFatalErrorHandler(describeReport);
+        HelperThread helper([] { reportOutOfMemory(4096); });
+        helper.wait();
+        std::fputs("the wait returned\n", stderr);
+    };
+    EXPECT_EXIT(reportFromHelper(), exitedWithMinusOne,
+                "^运行时出错!\r\n\r\n错误信息：分配 4096 字节内存失败!\r\n"
+                "handler on its own thread: 0 分配 4096 字节内存失败!\n$");
+}
+
 // A handler belongs to the thread that installed it: a report from another thread must not
-// build a window there, so it goes to stderr.
+// build a window there, and the thread is no helper that anyone waits for, so it goes to stderr.
 TEST(FatalErrorDeathTest, ReportFromAnotherThreadGoesToStderr) {
     const auto reportFromHelperThread = [] {
         setFatalErrorHandler(exitSeven);
