@@ -11,11 +11,11 @@
 
 int main(int argc, char *argv[]) {
     std::atexit(namer::releaseListLines);
-    preferXWayland();
+    ApplicationArguments arguments(argc, argv);
     // Begun first, so that the list files are written and read back while the toolkit starts
     // and the window is built; the window takes the stores before it is shown.
     namer::ListLoading lists(namer::platform::listFolder());
-    QApplication app(argc, argv);
+    QApplication app(arguments.count(), arguments.values());
     installToolkitTranslations();
     installFatalErrorBox();
     MainWindow window;

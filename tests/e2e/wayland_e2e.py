@@ -7,7 +7,9 @@ Starts the program as a Chinese Wayland desktop starts it (WAYLAND_DISPLAY and D
 set, no toolkit platform chosen) and checks that it runs through XWayland, where it can place
 itself: its window comes up 623 x 408 and centred on Weston's output (in the window system and
 on the composed picture, where the red close image must stand at its place); that the box for
-a missing surname opens over the window; and that the close button ends the program with 0.
+a missing surname opens over the window; that the browser which the hyperlink starts (a fake
+xdg-open) gets the program's own environment, not told to run through XWayland too; and that
+the close button ends the program with 0.
 
 Needs Debian's weston, xwayland, xdotool, x11-utils and imagemagick.
 
@@ -77,10 +79,37 @@ def inside(inner, outer):
             and outer_top <= top and top + height <= outer_top + outer_height)
 
 
+def fake_browser_opener(folder):
+    """Makes FOLDER/xdg-open, which writes the environment it got into FOLDER/environment."""
+    opener = pathlib.Path(folder, "xdg-open")
+    record = pathlib.Path(folder, "environment")
+    opener.write_text(f"#!/bin/sh\nenv -0 > '{record}.part' && mv '{record}.part' '{record}'\n")
+    opener.chmod(0o755)
+    return record
+
+
+def check_browser_environment(window, program_env, record):
+    """Presses the hyperlink: the browser opener must get the program's own environment, without
+    the platform that the program chose for itself; it writes what it got into RECORD."""
+    # The hyperlink 超级链接框1 is 139 x 17 at 66, 355 in the picture box, inside its border.
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(1 + 66 + 70),
+                    str(1 + 355 + 8), "click", "1"], check=True)
+    if not wait_until(record.exists, 10):
+        check(False, "pressing the hyperlink started no xdg-open")
+        return
+    got = dict(entry.split("=", 1) for entry in record.read_text().split("\0") if entry)
+    # The shell that runs the fake sets these three itself.
+    changed = {name for name in got.keys() | program_env.keys()
+               if got.get(name) != program_env.get(name)} - {"PWD", "SHLVL", "_"}
+    check(not changed, f"the browser's environment differs from the program's in {changed}")
+
+
 def run_program(program_path, host_display, screenshot):
-    with tempfile.TemporaryDirectory() as data_home:
+    with tempfile.TemporaryDirectory() as data_home, tempfile.TemporaryDirectory() as fake_bin:
+        browser_environment = fake_browser_opener(fake_bin)
         env = dict(os.environ, XDG_DATA_HOME=data_home, WAYLAND_DISPLAY="wayland-test",
-                   XDG_SESSION_TYPE="wayland", LC_ALL="zh_CN.UTF-8")
+                   XDG_SESSION_TYPE="wayland", LC_ALL="zh_CN.UTF-8",
+                   PATH=f"{fake_bin}:{os.environ['PATH']}")
         env.pop("QT_QPA_PLATFORM", None)
         program = subprocess.Popen([program_path], env=env)
         try:
@@ -121,6 +150,8 @@ def run_program(program_path, host_display, screenshot):
                 check(wait_until(lambda: not other_windows(program, window), 5),
                       "Enter did not close the box")
 
+            check_browser_environment(window, env, browser_environment)
+
             subprocess.run(["xdotool", "mousemove", "--window", window,
                             str(CLOSE_FACE_CENTRE[0]), str(CLOSE_FACE_CENTRE[1]), "click", "1"],
                            check=True)
@@ -143,8 +174,8 @@ def main(program_path, screenshot):
                 stop(weston)
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
-    print("under Weston the program ran through XWayland: window centred, box over it, "
-          "closed with 0")
+    print("under Weston the program ran through XWayland: window centred, box over it, the "
+          "browser given the program's environment, closed with 0")
 
 
 if __name__ == "__main__":

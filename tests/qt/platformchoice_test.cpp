@@ -3,6 +3,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -11,12 +12,15 @@
 
 namespace {
 
+using Arguments = std::vector<std::string>;
+
 struct SessionCase {
     const char *what;
-    const char *platform;  // QT_QPA_PLATFORM before, nullptr for unset
+    const char *platform;  // QT_QPA_PLATFORM, nullptr for unset
     const char *wayland;   // WAYLAND_DISPLAY
     const char *display;   // DISPLAY
-    const char *chosen;    // QT_QPA_PLATFORM after, nullptr for unset
+    Arguments given;
+    Arguments passed;  // to the application object
     friend std::ostream &operator<<(std::ostream &os, const SessionCase &c) { return os << c.what; }
 };
 
@@ -39,26 +43,57 @@ protected:
                                                 {"DISPLAY", qgetenv("DISPLAY")}};
 };
 
-TEST_P(PlatformChoice, UsesXWaylandOnlyWhereItIsThereAndNothingWasChosen) {
+// XWayland is asked for on the command line, and only where it is there and nothing was chosen;
+// the environment, which started programs inherit, stays as it was.
+TEST_P(PlatformChoice, AsksForXWaylandOnTheCommandLineOnly) {
     const SessionCase &c = GetParam();
     setOrUnset("QT_QPA_PLATFORM", c.platform);
     setOrUnset("WAYLAND_DISPLAY", c.wayland);
     setOrUnset("DISPLAY", c.display);
-    preferXWayland();
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    if (c.chosen == nullptr) {
-        EXPECT_TRUE(chosen.isEmpty()) << chosen.constData();
+    std::vector<std::string> given = c.given;
+    std::vector<char *> argv;
+    for (std::string &argument : given)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    ApplicationArguments arguments(static_cast<int>(given.size()), argv.data());
+    const Arguments passed(arguments.values(), arguments.values() + arguments.count());
+    EXPECT_EQ(passed, c.passed);
+    EXPECT_EQ(arguments.values()[arguments.count()], nullptr);
+    if (c.platform == nullptr) {
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
     } else {
-        EXPECT_EQ(chosen, QByteArray(c.chosen));
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.platform));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, PlatformChoice,
-    testing::Values(SessionCase{"waylandWithXWayland", nullptr, "wayland-0", ":0", "xcb"},
-                    SessionCase{"waylandOnly", nullptr, "wayland-0", nullptr, nullptr},
-                    SessionCase{"x11", nullptr, nullptr, ":0", nullptr},
-                    SessionCase{"userChoseWayland", "wayland", "wayland-0", ":0", "wayland"}),
+    testing::Values(
+        SessionCase{"waylandWithXWayland",
+                    nullptr,
+                    "wayland-0",
+                    ":0",
+                    {"tavelin-namer"},
+                    {"tavelin-namer", "-platform", "xcb"}},
+        SessionCase{"waylandWithXWaylandAndArguments",
+                    nullptr,
+                    "wayland-0",
+                    ":0",
+                    {"tavelin-namer", "-style", "fusion"},
+                    {"tavelin-namer", "-platform", "xcb", "-style", "fusion"}},
+        SessionCase{
+            "waylandOnly", nullptr, "wayland-0", nullptr, {"tavelin-namer"}, {"tavelin-namer"}},
+        SessionCase{"x11", nullptr, nullptr, ":0", {"tavelin-namer"}, {"tavelin-namer"}},
+        SessionCase{
+            "userChoseWayland", "wayland", "wayland-0", ":0", {"tavelin-namer"}, {"tavelin-namer"}},
+        SessionCase{"userChoseWaylandOnTheCommandLine",
+                    nullptr,
+                    "wayland-0",
+                    ":0",
+                    {"tavelin-namer", "-platform", "wayland"},
+                    {"tavelin-namer", "-platform", "wayland"}},
+        SessionCase{"noProgramName", nullptr, "wayland-0", ":0", {}, {}}),
     [](const testing::TestParamInfo<SessionCase> &info) { return std::string(info.param.what); });
 
 }  // namespace
