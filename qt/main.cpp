@@ -12,12 +12,14 @@
 int main(int argc, char *argv[]) {
     std::atexit(namer::releaseListLines);
     ApplicationArguments arguments(argc, argv);
-    // Begun first, so that the list files are written and read back while the toolkit starts
-    // and the window is built; the window takes the stores before it is shown.
-    namer::ListLoading lists(namer::platform::listFolder());
     QApplication app(arguments.count(), arguments.values());
-    installToolkitTranslations();
+    // Before any helper thread begins, so that a report made on one reaches the user too.
     installFatalErrorBox();
+    installToolkitTranslations();
+    // Begun only once the toolkit stands, since a toolkit that cannot start (no display) ends the
+    // process at once; the list files are then written and read back while the window is built,
+    // and the window takes the stores before it is shown.
+    namer::ListLoading lists(namer::platform::listFolder());
     MainWindow window;
     namer::onMainWindowCreated(window, lists);
     window.show();
