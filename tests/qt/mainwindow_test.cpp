@@ -103,11 +103,12 @@ TEST_F(MainWindowTest, IsABorderlessFixedWindowCentredOnThePrimaryScreen) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(window.minimumSize(), QSize(623, 408));
-    EXPECT_EQ(window.maximumSize(), QSize(623, 408));
+    const QSize size(namer::design::windowWidth, namer::design::windowHeight);
+    EXPECT_EQ(window.minimumSize(), size);
+    EXPECT_EQ(window.maximumSize(), size);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window.pos(), QPoint(screen.left() + (screen.width() - 623) / 2,
-                                   screen.top() + (screen.height() - 408) / 2));
+    EXPECT_EQ(window.pos(), QPoint(screen.left() + (screen.width() - size.width()) / 2,
+                                   screen.top() + (screen.height() - size.height()) / 2));
 }
 
 TEST_F(MainWindowTest, EveryControlStartsAsDesigned) {
