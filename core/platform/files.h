@@ -18,8 +18,8 @@ namespace namer::platform {
 bool replaceFile(const std::string &path, std::string_view bytes);
 
 // The bytes of the regular file at path, opened for reading and writing while others may read
-// and write it too. Nothing for anything else at path (a folder, a FIFO, a device), for a file
-// that cannot be opened so, or for one longer than maxBytes; never blocks on the path.
+// and write it too. Nothing for anything else at path (a link, a folder, a FIFO, a device), for
+// a file that cannot be opened so, or for one longer than maxBytes; never blocks on the path.
 std::optional<std::string> readRegularFile(const std::string &path, std::size_t maxBytes);
 
 }  // namespace namer::platform

@@ -173,11 +173,13 @@ bool replaceFile(const std::string &path, std::string_view bytes) {
 
 std::optional<std::string> readRegularFile(const std::string &path, std::size_t maxBytes) {
     // Looked at before opening, so that opening never waits on a FIFO or wakes a device; and
-    // again after, in case the path changed meanwhile.
+    // again after, in case the path changed meanwhile. A link counts as no file at all: the
+    // list file was just renamed into place, so a link there was put by someone else.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(
+        ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes = readUpTo(file.get(), maxBytes);

@@ -208,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const TempFolder &, const std::string &path) {
                                  std::filesystem::create_symlink("/dev/full", path);
                              }},
+                    // A link that takes the place of the file after it was written.
+                    PathCase{"linkToAFile",
+                             [](const TempFolder &folder, const std::string &path) {
+                                 writeFile(folder.file("outside.txt"), "a\r\nb");
+                                 std::filesystem::create_symlink(folder.file("outside.txt"), path);
+                             }},
                     PathCase{"danglingLink",
                              [](const TempFolder &folder, const std::string &path) {
                                  std::filesystem::create_symlink(folder.file("gone"), path);
