@@ -67,12 +67,17 @@ public:
     bool begun() { return nextReport() == 'b'; }
     // Waits for the child's end and tells whether it finished loading first.
     bool endedAfterLoading() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        status_ = status;
+        if (pid_ > 0) {
+            waitpid(pid_, &status_, 0);
+        }
         return nextReport() == 'e';
     }
-    void kill(int signal) const { ::kill(pid_, signal); }
+    // Never with a pid of -1, which would signal every process there is.
+    void kill(int signal) const {
+        if (pid_ > 0) {
+            ::kill(pid_, signal);
+        }
+    }
     bool succeeded() const { return WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
 
 private:
