@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/dateformat.h"
 #include "core/windowdesign.h"
 #include "qt/birthdaybox.h"
 #include "qt/look.h"
@@ -147,9 +148,13 @@ TEST_F(MainWindowTest, ClockRunsEverySecond) {
 TEST_F(MainWindowTest, DateBoxShowsTodayWithACalendar) {
     auto *date = control<QDateEdit>(window, u"日期框1"_s);
     EXPECT_EQ(date->date(), QDate::currentDate());
-    EXPECT_TRUE(date->displayFormat() == BirthdayBox::longFormatWithoutWeekday(QLocale()) ||
-                date->displayFormat() == QLocale().dateFormat(QLocale::ShortFormat))
-        << date->displayFormat().toStdString();
+    const std::string shown = date->displayFormat().toStdString();
+    const QLocale here;
+    EXPECT_TRUE(
+        shown == namer::withFourDigitYear(
+                     namer::withoutWeekday(here.dateFormat(QLocale::LongFormat).toStdString())) ||
+        shown == namer::withFourDigitYear(here.dateFormat(QLocale::ShortFormat).toStdString()))
+        << shown;
     EXPECT_TRUE(date->calendarPopup());
     EXPECT_FALSE(date->isReadOnly());
 }
