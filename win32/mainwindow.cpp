@@ -20,6 +20,7 @@
 #include "statusbar.h"
 #include "tooltips.h"
 #include "windowdrag.h"
+#include "windowfailure.h"
 #include "windowform.h"
 
 namespace namer::win32 {
@@ -45,7 +46,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = windowClassName;
-    RegisterClassExW(&windowClass);
+    registeredOrFatal(RegisterClassExW(&windowClass));
 }
 
 }  // namespace
@@ -61,9 +62,9 @@ MainWindow::MainWindow(HINSTANCE instance)
     // Centred on the whole primary screen, by integer division.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - windowSize.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
-    CreateWindowExW(WS_EX_APPWINDOW, windowClassName,
+    madeOrFatal(CreateWindowExW(WS_EX_APPWINDOW, windowClassName,
                     platform::wideFromUtf8(design::windowTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                    left, top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this);
+                    left, top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this));
     // For the taskbar button, task switching and the window itself.
     SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));
@@ -82,10 +83,10 @@ void MainWindow::createControls() {
         const HWND parent = planned.parent == 0 ? window_ : control(planned.parent);
         const RECT &place = planned.place;
         void *creation = planned.id == ids::pictureBox ? &background_ : nullptr;
-        const HWND created = CreateWindowExW(
+        const HWND created = madeOrFatal(CreateWindowExW(
             planned.exStyle, planned.windowClass, planned.text.c_str(), WS_CHILD | planned.style,
             place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(planned.id)), instance, creation);
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(planned.id)), instance, creation));
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(look_.controlFont.get()), FALSE);
         if (planned.checked)
             SendMessageW(created, BM_SETCHECK, BST_CHECKED, 0);

@@ -3,10 +3,12 @@
 #include <ostream>
 #include <string>
 
+#include "../core/exitstatus.h"
 #include "bytelimitededit.h"
 #include "core/platform/widetext.h"
 #include "datepicker.h"
 #include "linkopener.h"
+#include "windowfailure.h"
 
 namespace namer::win32 {
 namespace {
@@ -56,6 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 L"\"C:\\b.exe\" \"http://a.cn/%1\""},
                     CommandCase{"emptyCommand", L"", L""}),
     [](const testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.what); });
+
+// A window the platform would not make ends the program with the platform's error code.
+TEST(WindowFailureDeathTest, EndsTheProgramWithThePlatformsCode) {
+    EXPECT_EXIT(
+        {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            madeOrFatal(nullptr);
+        },
+        exitedWithMinusOne, "8");
+}
+
+TEST(WindowFailure, AClassRegisteredBeforeServes) {
+    const WNDCLASSEXW windowClass{sizeof(WNDCLASSEXW), 0, DefWindowProcW, 0, 0,
+                                  GetModuleHandleW(nullptr), nullptr, nullptr, nullptr, nullptr,
+                                  L"TavelinNamerTestClass", nullptr};
+    registeredOrFatal(RegisterClassExW(&windowClass));
+    registeredOrFatal(RegisterClassExW(&windowClass));
+    EXPECT_NE(madeOrFatal(CreateWindowExW(0, L"TavelinNamerTestClass", L"", 0, 0, 0, 1, 1,
+                                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)),
+              nullptr);
+}
 
 }  // namespace
 }  // namespace namer::win32
