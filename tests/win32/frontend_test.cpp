@@ -70,14 +70,18 @@ TEST(WindowFailureDeathTest, EndsTheProgramWithThePlatformsCode) {
 }
 
 TEST(WindowFailure, AClassRegisteredBeforeServes) {
-    const WNDCLASSEXW windowClass{sizeof(WNDCLASSEXW), 0, DefWindowProcW, 0, 0,
-                                  GetModuleHandleW(nullptr), nullptr, nullptr, nullptr, nullptr,
-                                  L"TavelinNamerTestClass", nullptr};
+    const WNDCLASSEXW windowClass{
+        sizeof(WNDCLASSEXW),       0,       DefWindowProcW, 0,       0,
+        GetModuleHandleW(nullptr), nullptr, nullptr,        nullptr, nullptr,
+        L"TavelinNamerTestClass",  nullptr};
     registeredOrFatal(RegisterClassExW(&windowClass));
     registeredOrFatal(RegisterClassExW(&windowClass));
-    EXPECT_NE(madeOrFatal(CreateWindowExW(0, L"TavelinNamerTestClass", L"", 0, 0, 0, 1, 1,
-                                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)),
-              nullptr);
+    // A message-only window, which needs no display.
+    const HWND made =
+        madeOrFatal(CreateWindowExW(0, L"TavelinNamerTestClass", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr));
+    EXPECT_TRUE(IsWindow(made));
+    DestroyWindow(made);
 }
 
 }  // namespace
