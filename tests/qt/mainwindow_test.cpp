@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, ControlsAreNamedInTheAccessibilityTree) {
 
 // A click is a mouse click, Space on the focused box or a screen reader's toggle; a step may also
 // type into 编辑框4.
-enum class Step { clickOne, clickTwo, spaceOnTwo, toggleOne, toggleTwo, typeMiddle };
+enum class Step { clickOne, clickTwo, dragOffTwo, spaceOnTwo, toggleOne, toggleTwo, typeMiddle };
 
 void toggleByAccessibility(QWidget *box) {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
@@ -307,6 +307,14 @@ TEST_P(Interlock, KeepsExactlyOneModeChecked) {
             case Step::clickTwo:
                 QTest::mouseClick(two, Qt::LeftButton);
                 break;
+            case Step::dragOffTwo: {
+                // Pressed on the box, released away from it: no click.
+                const QPoint away(two->width() + 40, two->height() / 2);
+                QTest::mousePress(two, Qt::LeftButton);
+                QTest::mouseMove(two, away);
+                QTest::mouseRelease(two, Qt::LeftButton, {}, away);
+                break;
+            }
             case Step::spaceOnTwo:
                 two->setFocus();
                 QTest::keyClick(two, Qt::Key_Space);
@@ -336,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         InterlockCase{"checkedOneStaysChecked", {Step::clickOne}, true, false, {}},
         InterlockCase{"twoTakesOver", {Step::clickTwo}, false, true, {}},
+        InterlockCase{"aPressDraggedOffTwoIsNoClick", {Step::dragOffTwo}, true, false, {}},
         InterlockCase{"spaceClicksToo", {Step::spaceOnTwo}, false, true, {}},
         InterlockCase{"screenReaderToggleClicksToo", {Step::toggleTwo}, false, true, {}},
         InterlockCase{"screenReaderCannotClearTheCheckedOne",
