@@ -1,13 +1,13 @@
 #include "qt/birthdaybox.h"
 
-#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
-using namespace Qt::StringLiterals;
+#include "core/dateformat.h"
 
 namespace {
 
@@ -19,16 +19,6 @@ constexpr int textMargins = 6;
 BirthdayBox::BirthdayBox(QWidget *parent) : QDateEdit(QDate::currentDate(), parent) {
     setCalendarPopup(true);
     chooseDisplayFormat();
-}
-
-QString BirthdayBox::longFormatWithoutWeekday(const QLocale &locale) {
-    // ddd and dddd name the weekday (d and dd are the day); the separators after it go too.
-    static const QRegularExpression weekday(u"(?<!d)d{3,4}(?!d)[\\s,，、]*"_s);
-    static const QRegularExpression trailingSeparators(u"[\\s,，、]+$"_s);
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.remove(weekday);
-    format.remove(trailingSeparators);
-    return format;
 }
 
 bool BirthdayBox::focusNextPrevChild(bool next) {
@@ -50,14 +40,13 @@ void BirthdayBox::chooseDisplayFormat() {
             ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this)
             .width() -
         textMargins;
-    // The widest date of the year decides, so that the box never cuts a date short.
     const QLocale here = locale();
-    const QString longFormat = longFormatWithoutWeekday(here);
-    int widest = 0;
-    for (int month = 1; month <= 12; ++month) {
-        const QDate sample(date().year(), month, 28);
-        widest =
-            std::max(widest, fontMetrics().horizontalAdvance(here.toString(sample, longFormat)));
-    }
-    setDisplayFormat(widest <= room ? longFormat : here.dateFormat(QLocale::ShortFormat));
+    const auto width = [this, &here](std::string_view picture, int year, int month, int day) {
+        return fontMetrics().horizontalAdvance(
+            here.toString(QDate(year, month, day), QString::fromUtf8(picture)));
+    };
+    const std::string chosen = namer::chooseDateFormat(
+        here.dateFormat(QLocale::LongFormat).toStdString(),
+        here.dateFormat(QLocale::ShortFormat).toStdString(), date().year(), room, width);
+    setDisplayFormat(QString::fromStdString(chosen));
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-const QColor linkColour(0, 0, 255);
-const QColor hoverColour(49, 106, 197);
-const QColor visitedColour(128, 0, 0);
+const QColor linkColour(toQRgb(namer::design::hyperlinkColour));
+const QColor hoverColour(toQRgb(namer::design::hyperlinkHoverColour));
+const QColor visitedColour(toQRgb(namer::design::hyperlinkVisitedColour));
 
 }  // namespace
 

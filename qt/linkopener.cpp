@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
@@ -10,10 +11,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
-
-#ifdef Q_OS_WIN
-#include <QSettings>
-#endif
 
 namespace {
 
@@ -113,39 +110,6 @@ ExpandedArgument expandFieldCodes(const QString &argument, const QString &url, b
     return result;
 }
 
-#ifdef Q_OS_WIN
-
-// The command registered for opening ".htm" files, with "%1" (or "%L") replaced by url.
-QStringList registeredHtmlCommand(const QString &url) {
-    const QString root = QStringLiteral("HKEY_CLASSES_ROOT\\");
-    const QString fileClass = QSettings(root + QStringLiteral(".htm"), QSettings::NativeFormat)
-                                  .value(QStringLiteral("Default"))
-                                  .toString();
-    if (fileClass.isEmpty()) {
-        return {};
-    }
-    const QString command = QSettings(root + fileClass + QStringLiteral("\\shell\\open\\command"),
-                                      QSettings::NativeFormat)
-                                .value(QStringLiteral("Default"))
-                                .toString();
-    QStringList arguments = QProcess::splitCommand(command);
-    bool urlUsed = false;
-    for (QString &argument : arguments) {
-        for (const auto &placeholder : {QStringLiteral("%1"), QStringLiteral("%L")}) {
-            if (argument.contains(placeholder)) {
-                argument.replace(placeholder, url);
-                urlUsed = true;
-            }
-        }
-    }
-    if (!arguments.isEmpty() && !urlUsed) {
-        arguments.append(url);
-    }
-    return arguments;
-}
-
-#else
-
 // The Exec value of the [Desktop Entry] group of the file at path, as written.
 QString desktopEntryExec(const QString &path) {
     QFile file(path);
@@ -180,8 +144,6 @@ QStringList desktopEntryCommand(const QString &id, const QString &url) {
     return desktopExecCommand(desktopEntryExec(path), url);
 }
 
-#endif
-
 bool startCommand(QStringList command) {
     if (command.isEmpty()) {
         return false;
@@ -192,12 +154,9 @@ bool startCommand(QStringList command) {
 
 // Starts the program registered for HTML files with url and tells done whether it started.
 void startHtmlProgram(const QString &url, const LinkOpened &done) {
-#ifdef Q_OS_WIN
-    done(startCommand(registeredHtmlCommand(url)));
-#else
     // xdg-mime names the default handler's desktop entry; it runs in the background, given five
-    // seconds at most.
-    auto *query = new QProcess;
+    // seconds at most, and ends with the application if that ends first.
+    auto *query = new QProcess(QCoreApplication::instance());
     QTimer::singleShot(5000, query, [query] { query->kill(); });
     QObject::connect(
         query, &QProcess::finished, query,
@@ -220,7 +179,6 @@ void startHtmlProgram(const QString &url, const LinkOpened &done) {
                      });
     query->start(QStringLiteral("xdg-mime"),
                  {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-#endif
 }
 
 }  // namespace

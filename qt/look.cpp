@@ -57,7 +57,7 @@ void applyPanelLook(QWidget *widget) {
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, QColor(panelColour));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, Qt::black);
+        palette.setColor(role, QColor(toQRgb(namer::design::textColour)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     if (qobject_cast<QCheckBox *>(widget) != nullptr ||

@@ -2,12 +2,18 @@
 
 #include <QColor>
 
+#include "core/windowdesign.h"
+
 class QPainter;
 class QRect;
 class QWidget;
 
+inline constexpr QRgb toQRgb(namer::design::Rgb colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+
 // The golden yellow of the background picture: controls filled with it merge into the picture.
-inline constexpr QRgb panelColour = qRgb(232, 178, 46);
+inline constexpr QRgb panelColour = toQRgb(namer::design::panelColour);
 
 // Fills the widget's background (and an edit box's field) with panelColour and draws its text in
 // black, in every state. Check boxes and radio buttons keep their caption close to the box.

@@ -2,20 +2,21 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <QWidget>
 
 #include "core/characterlists.h"
 #include "core/startup.h"
+#include "core/windowdesign.h"
 #include "qt/messagebox.h"
 #include "qt/windowcontrols.h"
 
 class WindowNamingForm;
 
-// The program's one window: borderless, 623 × 408, centred on the primary screen, with every
-// control in its initial state and the four list stores behind it. Controls carry their names
-// as object names (编辑框1, 选择框1, 标签5 …), by which the handlers and tests find them.
+// The program's one window, made from the window's design: borderless, centred on the primary
+// screen, with every control in its initial state and the four list stores behind it. Controls
+// carry their names as object names (编辑框1, 选择框1, 标签5 …), by which the handlers and tests
+// find them.
 class MainWindow : public QWidget, public namer::StartupView {
     Q_OBJECT
 
@@ -38,18 +39,13 @@ private slots:
     void onCloseClicked();
 
 private:
-    void createTopControls(QWidget *picture);
-    void createBabyControls(QWidget *group);
-    void createOptionControls(QWidget *group);
-    void createResultLabels(QWidget *group);
+    // A new control of the designed kind, with the look of its kind, not yet named or placed.
+    static QWidget *makeControl(const namer::design::Control &designed, QWidget *parent);
+    void wireControls();
     void dragBySurfaces();
 
     namer::ListStores listStores;
     WindowControls controls;
-    // The window's surfaces that drag it: the picture box, the group boxes and the labels.
-    std::vector<QWidget *> dragSurfaces;
-    // The controls that take the focus with Tab, in reading order.
-    std::vector<QWidget *> tabStops;
     // The generator's view of the controls, found once rather than at every click.
     std::unique_ptr<WindowNamingForm> namingForm;
 };

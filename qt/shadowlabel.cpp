@@ -1,23 +1,30 @@
 #include "qt/shadowlabel.h"
 
 #include <QPainter>
+#include <QStringList>
 
-using namespace Qt::StringLiterals;
+#include "core/windowdesign.h"
+#include "qt/look.h"
 
 ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     // Where the designed face is not installed, the first installed CJK sans face stands in.
     QFont titleFont;
-    titleFont.setFamilies({u"微软雅黑"_s, u"WenQuanYi Micro Hei"_s});
-    titleFont.setPixelSize(40);
-    titleFont.setWeight(QFont::Bold);
+    QStringList faces;
+    for (std::string_view face : namer::design::titleFaces)
+        faces.append(QString::fromUtf8(face));
+    titleFont.setFamilies(faces);
+    titleFont.setPixelSize(namer::design::titleFontPixels);
+    titleFont.setWeight(static_cast<QFont::Weight>(namer::design::titleFontWeight));
     setFont(titleFont);
 }
 
 void ShadowLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawText(rect().translated(2, 2), Qt::AlignCenter | Qt::TextSingleLine, text());
-    painter.setPen(Qt::white);
+    const int offset = namer::design::titleShadowOffset;
+    painter.setPen(QColor(toQRgb(namer::design::titleShadowColour)));
+    painter.drawText(rect().translated(offset, offset), Qt::AlignCenter | Qt::TextSingleLine,
+                     text());
+    painter.setPen(QColor(toQRgb(namer::design::titleColour)));
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }

@@ -2,43 +2,21 @@
 
 #include <QLabel>
 
-#include "qt/maker.h"
+#include "core/windowdesign.h"
 #include "qt/textbridge.h"
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-struct PartDesign {
-    int width;
-    bool sunken;
-    QString text;
-};
-
-std::array<PartDesign, StatusBar::partCount> partDesigns() {
-    return {{
-        {66, false, u"当前日期："_s},
-        {100, false, QString()},
-        {66, false, u"当前时间："_s},
-        {200, false, QString()},
-        {105, true, u"公司：Tavelin软件"_s},
-        {83, true, u"作者："_s + QString::fromUtf16(authorName)},
-    }};
-}
-
-}  // namespace
 
 StatusBar::StatusBar(QWidget *parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    const int partHeight = namer::design::findControl("状态条1")->place.height;
     int left = 0;
     int index = 0;
-    for (const PartDesign &design : partDesigns()) {
-        auto *part = new QLabel(design.text, this);
+    for (const namer::design::StatusPart &design : namer::design::statusParts()) {
+        auto *part = new QLabel(QString::fromUtf8(design.text), this);
         part->setTextFormat(Qt::PlainText);
         part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (design.sunken)
             part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        part->setGeometry(left, 0, design.width, 20);
+        part->setGeometry(left, 0, design.width, partHeight);
         left += design.width;
         parts[index++] = part;
     }

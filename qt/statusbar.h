@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/clocktick.h"
+#include "core/windowdesign.h"
 
 class QLabel;
 
@@ -14,7 +15,7 @@ class StatusBar : public QWidget, public namer::StatusBarView {
     Q_OBJECT
 
 public:
-    static constexpr int partCount = 6;
+    static constexpr int partCount = namer::design::statusPartCount;
 
     explicit StatusBar(QWidget *parent = nullptr);
 

@@ -70,7 +70,9 @@ git clone --quiet --no-hardlinks "$checkout" "$root/root/tavelin-namer"
 echo "Cloned $(git -C "$checkout" log -1 --format='%h %s') into /root/tavelin-namer"
 
 # Runs a command in the root, in a mount and process namespace of its own (so that nothing it
-# mounts or leaves running outlives it), with the environment a fresh login as root has.
+# mounts or leaves running outlives it), with the environment a fresh login as root has. The
+# namespace's first process stays a plain shell that waits: the first process of a namespace
+# gets no signal it has not asked for, which scripts that signal their parent do not expect.
 in_root() {
     unshare --mount --pid --fork --propagation private -- bash -c '
         root=$1; shift
@@ -79,8 +81,9 @@ in_root() {
         mount --rbind /dev "$root/dev"
         mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
         mount -t tmpfs -o mode=1777 tmp "$root/tmp"
-        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root TERM=dumb SHELL=/bin/bash LOGNAME=root USER=root "$@"' -- "$root" "$@"
+        chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root TERM=dumb SHELL=/bin/bash LOGNAME=root USER=root "$@"
+        exit $?' -- "$root" "$@"
 }
 
 failed=0

@@ -16,7 +16,7 @@ packages=(
 )
 # What the package workflow and the checks of its result need.
 packaging=(dpkg-dev file)
-package_checks=(lintian appstream desktop-file-utils)
+package_checks=(lintian appstream desktop-file-utils devscripts binutils)
 if [[ "${1:-}" == "--package" ]]; then
     packages+=("${packaging[@]}")
 fi

@@ -7,14 +7,15 @@
 #include <utility>
 
 #include "linkopener.h"
+#include "look.h"
 
 namespace namer::win32 {
 
 namespace {
 
-constexpr COLORREF linkColour = RGB(0, 0, 255);
-constexpr COLORREF hoverColour = RGB(49, 106, 197);
-constexpr COLORREF visitedColour = RGB(128, 0, 0);
+constexpr COLORREF linkColour = toColorRef(design::hyperlinkColour);
+constexpr COLORREF hoverColour = toColorRef(design::hyperlinkHoverColour);
+constexpr COLORREF visitedColour = toColorRef(design::hyperlinkVisitedColour);
 
 bool inside(HWND control, POINT position) {
     RECT area{};

@@ -1,6 +1,10 @@
 #include "look.h"
 
 #include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "core/platform/widetext.h"
 
 namespace namer::win32 {
 
@@ -23,20 +27,19 @@ bool faceInstalled(const wchar_t *face) {
 }
 
 HFONT createTitleFont() {
-    // The designed face by its Chinese and its English name, then Chinese sans faces that
-    // Windows and Linux (under Wine) ship.
-    const wchar_t *face = L"微软雅黑";
-    for (const wchar_t *candidate :
-         {L"微软雅黑", L"Microsoft YaHei", L"SimHei", L"WenQuanYi Micro Hei"}) {
-        if (faceInstalled(candidate)) {
-            face = candidate;
+    // The first of the design's faces that is installed; the first one where none is.
+    std::wstring face = platform::wideFromUtf8(design::titleFaces.front());
+    for (std::string_view candidate : design::titleFaces) {
+        const std::wstring wide = platform::wideFromUtf8(candidate);
+        if (faceInstalled(wide.c_str())) {
+            face = wide;
             break;
         }
     }
     // A negative height is the character height, without the internal leading.
-    return CreateFontW(-40, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
+    return CreateFontW(-design::titleFontPixels, 0, 0, 0, design::titleFontWeight, FALSE, FALSE,
+                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
 HFONT createControlFont() {

@@ -2,13 +2,18 @@
 
 #include <windows.h>
 
+#include "core/windowdesign.h"
 #include "gdiobject.h"
 
 namespace namer::win32 {
 
+constexpr COLORREF toColorRef(design::Rgb colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
 // The golden yellow of the background picture, behind every panel control.
-constexpr COLORREF panelColour = RGB(232, 178, 46);
-constexpr COLORREF textColour = RGB(0, 0, 0);
+constexpr COLORREF panelColour = toColorRef(design::panelColour);
+constexpr COLORREF textColour = toColorRef(design::textColour);
 
 // The GDI objects the window's controls are drawn with, owned by the window.
 struct Look {

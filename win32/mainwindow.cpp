@@ -11,15 +11,16 @@
 #include "core/optionhandlers.h"
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
+#include "core/windowdesign.h"
 #include "datepicker.h"
 #include "hyperlink.h"
-#include "maker.h"
 #include "messagebox.h"
 #include "ownerdraw.h"
 #include "resources.h"
 #include "statusbar.h"
 #include "tooltips.h"
 #include "windowdrag.h"
+#include "windowfailure.h"
 #include "windowform.h"
 
 namespace namer::win32 {
@@ -27,10 +28,8 @@ namespace namer::win32 {
 namespace {
 
 constexpr wchar_t windowClassName[] = L"TavelinNamerMainWindow";
-constexpr wchar_t windowTitle[] = L"Tavelin宝宝起名软件 v1.1        [Tavelin科技]";
-constexpr SIZE windowSize{623, 408};
+constexpr SIZE windowSize{design::windowWidth, design::windowHeight};
 constexpr UINT_PTR clockTimer = 1;  // 时钟1
-constexpr int32_t middleBoxBytes = 4;
 
 // The size of the program icon that fits the metrics best, shared by every user.
 LPARAM programIcon(HINSTANCE instance, int metricX, int metricY) {
@@ -47,7 +46,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = windowClassName;
-    RegisterClassExW(&windowClass);
+    registeredOrFatal(RegisterClassExW(&windowClass));
 }
 
 }  // namespace
@@ -63,8 +62,9 @@ MainWindow::MainWindow(HINSTANCE instance)
     // Centred on the whole primary screen, by integer division.
     const int left = (GetSystemMetrics(SM_CXSCREEN) - windowSize.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
-    CreateWindowExW(WS_EX_APPWINDOW, windowClassName, windowTitle, WS_POPUP | WS_CLIPCHILDREN, left,
-                    top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this);
+    madeOrFatal(CreateWindowExW(WS_EX_APPWINDOW, windowClassName,
+                    platform::wideFromUtf8(design::windowTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                    left, top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this));
     // For the taskbar button, task switching and the window itself.
     SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));
@@ -79,35 +79,35 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createControls() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    for (const ControlDesign &design : controlTable()) {
-        const HWND parent = design.parent == 0 ? window_ : control(design.parent);
-        const RECT &place = design.place;
-        void *creation = design.id == ids::pictureBox ? &background_ : nullptr;
-        const HWND created = CreateWindowExW(
-            design.exStyle, design.windowClass, design.text, WS_CHILD | design.style, place.left,
-            place.top, place.right - place.left, place.bottom - place.top, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance, creation);
+    for (const ControlDesign &planned : controlTable()) {
+        const HWND parent = planned.parent == 0 ? window_ : control(planned.parent);
+        const RECT &place = planned.place;
+        void *creation = planned.id == ids::pictureBox ? &background_ : nullptr;
+        const HWND created = madeOrFatal(CreateWindowExW(
+            planned.exStyle, planned.windowClass, planned.text.c_str(), WS_CHILD | planned.style,
+            place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(planned.id)), instance, creation));
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(look_.controlFont.get()), FALSE);
-        controls_[design.id] = created;
+        if (planned.checked)
+            SendMessageW(created, BM_SETCHECK, BST_CHECKED, 0);
+        if (planned.kind == design::Kind::groupBox) {
+            // The classic group frame draws its caption in the text colour the window gives it.
+            SetWindowTheme(created, L"", L"");
+            makePanelGroupBox(created);
+        }
+        if (planned.kind == design::Kind::label || planned.kind == design::Kind::resultLabel)
+            dragByPress(created);
+        controls_[planned.id] = created;
     }
     // The status bar lies over the picture box, which covers the whole window.
     SetWindowPos(control(ids::statusBar), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     statusBar_ = std::make_unique<StatusBar>(control(ids::statusBar));
-
-    for (int number = 1; number <= 3; ++number) {
-        // The classic group frame draws its caption in the text colour the window gives it.
-        SetWindowTheme(control(ids::groupBox(number)), L"", L"");
-        makePanelGroupBox(control(ids::groupBox(number)));
-    }
-    for (int number = 1; number <= 24; ++number)
-        dragByPress(control(ids::label(number)));
     chooseDateFormat(control(ids::birthdayBox));
-    SendMessageW(control(ids::radioButton(1)), BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageW(control(ids::checkBox(1)), BM_SETCHECK, BST_CHECKED, 0);
     // 编辑框1 takes a surname of any length; the platform would stop it at 32,767 characters.
     SendMessageW(control(ids::editBox(1)), EM_SETLIMITTEXT, 0, 0);
-    limitToBytes(control(ids::editBox(4)), middleBoxBytes);
-    hyperlink_ = std::make_unique<Hyperlink>(control(ids::hyperlink), makerHomePage);
+    limitToBytes(control(ids::editBox(4)), design::middleBoxBytes);
+    hyperlink_ = std::make_unique<Hyperlink>(control(ids::hyperlink),
+                                             platform::wideFromUtf8(design::makerHomePage()));
 
     FormControls form{control(ids::editBox(1)),
                       control(ids::editBox(4)),

@@ -53,9 +53,9 @@ void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pic
     SetBkMode(dc, TRANSPARENT);
     const std::wstring caption = windowText(item.hwndItem);
     RECT shadow = item.rcItem;
-    OffsetRect(&shadow, 2, 2);
-    drawCaption(dc, caption, shadow, RGB(0, 0, 0));
-    drawCaption(dc, caption, item.rcItem, RGB(255, 255, 255));
+    OffsetRect(&shadow, design::titleShadowOffset, design::titleShadowOffset);
+    drawCaption(dc, caption, shadow, toColorRef(design::titleShadowColour));
+    drawCaption(dc, caption, item.rcItem, toColorRef(design::titleColour));
 }
 
 }  // namespace namer::win32

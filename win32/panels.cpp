@@ -5,6 +5,7 @@
 #include "controltable.h"
 #include "pictures.h"
 #include "windowdrag.h"
+#include "windowfailure.h"
 
 namespace namer::win32 {
 
@@ -94,7 +95,7 @@ void registerPictureBoxClass(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = pictureBoxClass;
-    RegisterClassExW(&windowClass);
+    registeredOrFatal(RegisterClassExW(&windowClass));
 }
 
 void makePanelGroupBox(HWND groupBox) {

@@ -2,49 +2,22 @@
 
 #include <commctrl.h>
 
-#include <array>
-#include <string>
-
 #include "core/platform/widetext.h"
-#include "maker.h"
+#include "core/windowdesign.h"
 
 namespace namer::win32 {
 
-namespace {
-
-struct PartDesign {
-    int rightEdge;
-    bool sunken;
-    const wchar_t *text;
-};
-
-const std::wstring &authorPartText() {
-    static const std::wstring text = std::wstring(L"作者：") + authorName;
-    return text;
-}
-
-// Parts 1 and 3 take the date and the time at each tick of the clock.
-const std::array<PartDesign, StatusBar::partCount> &partDesigns() {
-    static const std::array<PartDesign, StatusBar::partCount> designs{{
-        {66, false, L"当前日期："},
-        {166, false, L""},
-        {232, false, L"当前时间："},
-        {432, false, L""},
-        {537, true, L"公司：Tavelin软件"},
-        {620, true, authorPartText().c_str()},
-    }};
-    return designs;
-}
-
-}  // namespace
-
 StatusBar::StatusBar(HWND bar) : bar_(bar) {
+    // The platform takes each part's right edge: the running sum of the widths.
     int rightEdges[partCount];
-    for (int32_t part = 0; part < partCount; ++part)
-        rightEdges[part] = partDesigns()[part].rightEdge;
+    int right = 0;
+    for (int32_t part = 0; part < partCount; ++part) {
+        right += design::statusParts()[part].width;
+        rightEdges[part] = right;
+    }
     SendMessageW(bar_, SB_SETPARTS, partCount, reinterpret_cast<LPARAM>(rightEdges));
     for (int32_t part = 0; part < partCount; ++part)
-        setText(part, partDesigns()[part].text);
+        setText(part, platform::wideFromUtf8(design::statusParts()[part].text).c_str());
 }
 
 void StatusBar::setPartText(int32_t part, const GbkText &text) {
@@ -54,7 +27,7 @@ void StatusBar::setPartText(int32_t part, const GbkText &text) {
 
 void StatusBar::setText(int32_t part, const wchar_t *text) {
     // The part keeps its border; the status bar redraws the part at once.
-    const WPARAM border = partDesigns()[part].sunken ? 0 : SBT_NOBORDERS;
+    const WPARAM border = design::statusParts()[part].sunken ? 0 : SBT_NOBORDERS;
     SendMessageW(bar_, SB_SETTEXTW, static_cast<WPARAM>(part) | border,
                  reinterpret_cast<LPARAM>(text));
     UpdateWindow(bar_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/clocktick.h"
+#include "core/windowdesign.h"
 
 namespace namer::win32 {
 
@@ -12,7 +13,7 @@ namespace namer::win32 {
 // the platform's sunken border, the others with none.
 class StatusBar : public StatusBarView {
 public:
-    static constexpr int32_t partCount = 6;
+    static constexpr int32_t partCount = design::statusPartCount;
 
     // Divides bar, a status bar control, into its parts.
     explicit StatusBar(HWND bar);

@@ -1,13 +1,17 @@
 #include "core/platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <functional>
+#include <limits>
 #include <utility>
+
+#include "core/platform/temporaryname.h"
 
 namespace namer::platform {
 
@@ -45,29 +49,94 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A name for a temporary file beside path: hidden, and unlikely to be taken, since it carries
-// the process id, a per-process counter and the clock. Creation is exclusive all the same.
-std::string temporaryNameFor(const std::string &path) {
-    static std::atomic<unsigned> counter = 0;
-    const size_t slash = path.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + "." +
-           std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(ticks % 1000000) + ".tmp";
+// Whether the process has ended; one that runs as another user counts as running.
+bool processHasEnded(unsigned long id) {
+    return id <= static_cast<unsigned long>(std::numeric_limits<pid_t>::max()) &&
+           ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
-// Creates a new temporary file beside path that nobody else has: O_EXCL never follows a link
-// and fails on any existing name, so a few names are tried.
-int createTemporaryFile(const std::string &path, std::string &temporaryPath) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporaryPath = temporaryNameFor(path);
-        const int fd = ::open(temporaryPath.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+// Removes the temporaries of fileName in folder whose writer has ended. A killed start leaves
+// one only where the file system has no unnamed files, or between naming its file and the
+// rename.
+void removeStaleTemporaries(const std::string &folder, std::string_view fileName) {
+    DIR *entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::optional<unsigned long> writer = temporaryWriter(entry->d_name, fileName);
+        if (writer && processHasEnded(*writer))
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
     }
-    return -1;
+    ::closedir(entries);
+}
+
+// Gives a new file a fresh temporary name beside fileName: name(candidate) makes it, failing
+// with EEXIST on a name that is taken, which is then passed over. The name, or nothing.
+std::optional<std::string> nameFreshly(const std::string &folder, std::string_view fileName,
+                                       const std::function<bool(const char *)> &name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string candidate =
+            folder + temporaryName(fileName, static_cast<unsigned long>(::getpid()), attempt);
+        if (name(candidate.c_str()))
+            return candidate;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Renames the finished temporary file over folder/fileName, or removes it.
+bool renameIntoPlace(const std::string &temporary, const std::string &folder,
+                     std::string_view fileName) {
+    const std::string path = folder + std::string(fileName);
+    if (::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool writeAndFlush(const FileDescriptor &file, std::string_view bytes) {
+    return writeAll(file.get(), bytes) && ::fdatasync(file.get()) == 0;
+}
+
+// The file has no name until it is written whole, so a writer that dies first leaves nothing.
+// It is then linked under a temporary name (a link cannot replace an existing name) and renamed.
+bool replaceThroughUnnamedFile(FileDescriptor &file, const std::string &folder,
+                               std::string_view fileName, std::string_view bytes) {
+    if (!writeAndFlush(file, bytes))
+        return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+    const std::optional<std::string> temporary =
+        nameFreshly(folder, fileName, [&](const char *candidate) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate, AT_SYMLINK_FOLLOW) == 0;
+        });
+    if (!temporary)
+        return false;
+    if (!file.close()) {
+        ::unlink(temporary->c_str());
+        return false;
+    }
+    return renameIntoPlace(*temporary, folder, fileName);
+}
+
+// Where the file system has no unnamed files: created under a temporary name, exclusively, so
+// that nothing already there (a link, another writer's file) is ever written through.
+bool replaceThroughNamedFile(const std::string &folder, std::string_view fileName,
+                             std::string_view bytes) {
+    int created = -1;
+    const std::optional<std::string> temporary =
+        nameFreshly(folder, fileName, [&](const char *candidate) {
+            created = ::open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            return created >= 0;
+        });
+    if (!temporary)
+        return false;
+    FileDescriptor file(created);
+    if (!writeAndFlush(file, bytes) || !file.close()) {
+        ::unlink(temporary->c_str());
+        return false;
+    }
+    return renameIntoPlace(*temporary, folder, fileName);
 }
 
 // Reads until the end of the file or past limit bytes; a read error ends the file there.
@@ -88,24 +157,29 @@ std::string readUpTo(int fd, std::size_t limit) {
 }  // namespace
 
 bool replaceFile(const std::string &path, std::string_view bytes) {
-    std::string temporaryPath;
-    FileDescriptor file(createTemporaryFile(path, temporaryPath));
-    if (file.get() < 0)
-        return false;
-    const bool written = writeAll(file.get(), bytes) && ::fdatasync(file.get()) == 0;
-    if (file.close() && written && ::rename(temporaryPath.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporaryPath.c_str());
+    // The folder keeps its final slash, so that a name can be put after it.
+    const size_t nameStart = path.rfind('/') + 1;  // 0 without a slash
+    const std::string folder = nameStart == 0 ? "./" : path.substr(0, nameStart);
+    const std::string fileName = path.substr(nameStart);
+    removeStaleTemporaries(folder, fileName);
+    FileDescriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+    if (unnamed.get() >= 0)
+        return replaceThroughUnnamedFile(unnamed, folder, fileName, bytes);
+    // A file system without unnamed files says EOPNOTSUPP; a kernel without them, EISDIR.
+    if (errno == EOPNOTSUPP || errno == EISDIR)
+        return replaceThroughNamedFile(folder, fileName, bytes);
     return false;
 }
 
 std::optional<std::string> readRegularFile(const std::string &path, std::size_t maxBytes) {
     // Looked at before opening, so that opening never waits on a FIFO or wakes a device; and
-    // again after, in case the path changed meanwhile.
+    // again after, in case the path changed meanwhile. A link counts as no file at all: the
+    // list file was just renamed into place, so a link there was put by someone else.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(
+        ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string bytes = readUpTo(file.get(), maxBytes);

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
 #include <utility>
 
+#include "core/platform/temporaryname.h"
 #include "core/platform/widetext.h"
 
 namespace namer::platform {
@@ -32,15 +32,39 @@ private:
     HANDLE handle_;
 };
 
-// A hidden name beside path for a new file, unlikely to be taken: it carries the process id,
-// a per-process counter and the tick count. Creation is exclusive all the same.
-std::wstring temporaryNameFor(const std::wstring &path) {
-    static std::atomic<unsigned> counter = 0;
-    const size_t separator = path.find_last_of(L"\\/");
-    const size_t nameStart = separator == std::wstring::npos ? 0 : separator + 1;
-    return path.substr(0, nameStart) + L"." + path.substr(nameStart) + L"." +
-           std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++) + L"-" +
-           std::to_wstring(GetTickCount() % 1000000) + L".tmp";
+// Whether the process has ended. One that cannot be looked at (another user's) counts as running.
+bool processHasEnded(unsigned long id) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+    if (process == nullptr)
+        return GetLastError() == ERROR_INVALID_PARAMETER;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+// Removes the temporaries of fileName in folder (which ends in a separator, or is empty) whose
+// writer has ended, as a killed start leaves them. A writer's open file cannot be removed anyway:
+// it shares nothing.
+void removeStaleTemporaries(const std::string &folder, std::string_view fileName) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW(wideFromUtf8(folder + "*").c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = utf8FromWide(found.cFileName);
+        const std::optional<unsigned long> writer = temporaryWriter(name, fileName);
+        if (writer && processHasEnded(*writer))
+            DeleteFileW(wideFromUtf8(folder + name).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+// Takes the hidden mark off a finished file, before it becomes the list file.
+bool unhide(HANDLE file) {
+    FILE_BASIC_INFO basic{};  // times of zero stay as they are
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
 }
 
 bool writeAll(HANDLE file, std::string_view bytes) {
@@ -74,20 +98,27 @@ bool replaceFile(const std::string &path, std::string_view bytes) {
     const std::wstring target = wideFromUtf8(path);
     if (target.empty())
         return false;
+    // The folder keeps its final separator, so that a name can be put after it.
+    const size_t nameStart = path.find_last_of("\\/") + 1;  // 0 without a separator
+    const std::string folder = path.substr(0, nameStart);
+    const std::string fileName = path.substr(nameStart);
+    removeStaleTemporaries(folder, fileName);
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = temporaryNameFor(target);
-        // No sharing: nobody else may open the file while it is being written.
+        temporary = wideFromUtf8(folder + temporaryName(fileName, GetCurrentProcessId(), attempt));
+        // No sharing: nobody else may open the file while it is being written. Hidden while it
+        // is a temporary file.
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return false;
     }
     FileHandle file(created);
     if (!file.valid())
         return false;
-    const bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    const bool written =
+        writeAll(file.get(), bytes) && unhide(file.get()) && FlushFileBuffers(file.get());
     if (file.close() && written &&
         MoveFileExW(temporary.c_str(), target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

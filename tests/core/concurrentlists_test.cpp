@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "builtinstores.h"
 #include "core/listloading.h"
 #include "tempfolder.h"
 
@@ -26,21 +27,7 @@ namespace {
     LineSequence featuredLines;
     LineSequence commonLines;
     loadAllLists(folder, stores, featuredLines, commonLines);
-    for (ListId id : allLists()) {
-        const CharacterList &list = characterList(id);
-        const LineSequence lines = splitListLines(list.bytes);
-        if (stores[id].rowCount() != list.lineCount) {
-            _exit(1);
-        }
-        for (int32_t row = 0; row < list.lineCount; ++row) {
-            const GbkText &line = lines[static_cast<size_t>(row)];
-            const GbkText character = list.fill == Fill::featured ? leftBytes(line, 2) : line;
-            if (stores[id].getCell(row, 1) != character) {
-                _exit(1);
-            }
-        }
-    }
-    _exit(0);
+    _exit(holdBuiltInLists(stores) ? 0 : 1);
 }
 
 TEST(ConcurrentStarts, EightStartsOnOneFolderAllFillEveryStore) {

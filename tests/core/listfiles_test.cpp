@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "casename.h"
 #include "core/listfiles.h"
 #include "filesizelimit.h"
+#include "plantedtemporaries.h"
 #include "tempfolder.h"
 
 namespace namer {
 namespace {
-
-std::set<std::string> namesIn(const std::string &folder) {
-    std::set<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 std::vector<std::string> bytesOf(const LineSequence &lines) {
     std::vector<std::string> result;
@@ -132,6 +126,36 @@ TEST(WriteWholeFileTest, DiskFullPartWayKeepsTheOldFile) {
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"list.txt"});
 }
 
+// The id of a process that has ended and been reaped.
+unsigned long endedProcessId() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return static_cast<unsigned long>(child);
+}
+
+// Temporaries that ended writers left beside a list file go when it is next written, and only
+// those; none is written through, though each is a hard link to a file of the user's.
+TEST(WriteWholeFileTest, RemovesOnlyTheTemporariesOfEndedWriters) {
+    TempFolder folder;
+    const std::string usersFile = folder.file("outside.txt");
+    writeFile(usersFile, "the user's own file");
+    std::set<std::string> remaining = {"nzz.txt", "outside.txt"};
+    for (const PlantedTemporary &planted :
+         plantedTemporaries(endedProcessId(), static_cast<unsigned long>(getpid()))) {
+        std::filesystem::create_hard_link(usersFile, folder.file(planted.name));
+        if (planted.stays) {
+            remaining.insert(planted.name);
+        }
+    }
+    ASSERT_TRUE(writeWholeFile(folder.file("nzz.txt"), "new list"));
+    EXPECT_EQ(readFile(folder.file("nzz.txt")), "new list");
+    EXPECT_EQ(readFile(usersFile), "the user's own file");
+    EXPECT_EQ(namesIn(folder.path()), remaining);
+}
+
 TEST(LoadListTest, AppendsTheFileLines) {
     TempFolder folder;
     writeFile(folder.file("list.txt"), "b\r\nc");
@@ -183,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"devFull",
                              [](const TempFolder &, const std::string &path) {
                                  std::filesystem::create_symlink("/dev/full", path);
+                             }},
+                    // A link that takes the place of the file after it was written.
+                    PathCase{"linkToAFile",
+                             [](const TempFolder &folder, const std::string &path) {
+                                 writeFile(folder.file("outside.txt"), "a\r\nb");
+                                 std::filesystem::create_symlink(folder.file("outside.txt"), path);
                              }},
                     PathCase{"danglingLink",
                              [](const TempFolder &folder, const std::string &path) {

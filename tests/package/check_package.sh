@@ -2,7 +2,7 @@
 # Builds the Debian package with the package workflow and checks it as a user's system would
 # see it: lintian finds no error or warning; the desktop entry and the AppStream metainfo taken
 # from the package are valid; Depends holds the libraries and a CJK font; the package holds
-# exactly the expected files, with a stripped binary without RUNPATH; and the program unpacked
+# exactly the expected files, with a stripped, hardened binary without RUNPATH; and the program unpacked
 # into a scratch root starts from its desktop entry's command on a virtual display, shows its
 # window under the desktop entry's StartupWMClass and writes its four list files.
 # Usage: tests/package/check_package.sh
@@ -87,6 +87,26 @@ dynamic=$(readelf -d "$binary")
 [[ $dynamic != *RUNPATH* && $dynamic != *RPATH* ]] || fail "the binary has a RUNPATH or RPATH"
 [[ $(readelf -S "$binary") != *.symtab* ]] || fail "the binary is not stripped"
 
+echo "== hardening"
+# hardening-check (devscripts) reads the hardening features from the binary. Control-flow
+# protection is not asked for: Debian 12's C library start files are not marked for it.
+hardening=$(hardening-check "$binary" || true)
+echo "$hardening"
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    grep -q "^ $feature: yes" <<<"$hardening" || fail "hardening-check: $feature is not yes"
+done
+# With stack-clash protection a frame larger than a page is set up a page at a time, each page
+# probed; without it, one instruction moves the stack pointer past the guard page.
+large_frames=
+while read -r size; do
+    if ((16#$size > 4096)); then
+        large_frames+=" 0x$size"
+    fi
+done < <(objdump -d --no-show-raw-insn "$binary" | grep -oE 'sub +\$0x[0-9a-f]+,%rsp' |
+    sed -E 's/.*\$0x([0-9a-f]+),.*/\1/')
+[[ -z $large_frames ]] || fail "stack frames set up without probes:$large_frames bytes"
+
 echo "== start from the desktop entry on a virtual display"
 start_virtual_display 1280x800x24
 command=$(sed -n 's/^Exec=//p' "$desktop")
@@ -94,8 +114,10 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f $root/usr/share/icons/hicolor/48x48/apps/$icon.png ]] || fail "no icon named $icon"
 mkdir "$scratch/data" "$scratch/home"
+mkdir -m 700 "$scratch/runtime"
 # shellcheck disable=SC2086 # the Exec line is a command with its arguments
-PATH=$root/usr/bin:$PATH HOME=$scratch/home XDG_DATA_HOME=$scratch/data $command &
+PATH=$root/usr/bin:$PATH HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime \
+    XDG_DATA_HOME=$scratch/data $command &
 pids+=($!)
 if window=$(timeout 20 xdotool search --sync --onlyvisible --classname "^$wm_class\$"); then
     xprop -id "$window" WM_CLASS

@@ -12,6 +12,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
+#include "core/dateformat.h"
 #include "qt/birthdaybox.h"
 #include "qt/mainwindow.h"
 
@@ -77,9 +78,11 @@ struct FormatCase {
 
 class LongFormatWithoutWeekday : public testing::TestWithParam<FormatCase> {};
 
+// The toolkit's own pictures of these locales come out of the rule whole.
 TEST_P(LongFormatWithoutWeekday, KeepsDayMonthAndYear) {
     const QLocale locale(QString::fromLatin1(GetParam().locale));
-    EXPECT_EQ(BirthdayBox::longFormatWithoutWeekday(locale).toStdString(), GetParam().expected);
+    EXPECT_EQ(namer::withoutWeekday(locale.dateFormat(QLocale::LongFormat).toStdString()),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, LongFormatWithoutWeekday,

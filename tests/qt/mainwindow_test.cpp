@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -23,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/dateformat.h"
+#include "core/windowdesign.h"
 #include "qt/birthdaybox.h"
 #include "qt/look.h"
 #include "qt/mainwindow.h"
@@ -54,59 +55,42 @@ QString captionOf(const QWidget *widget) {
     return QString();
 }
 
-struct ControlRow {
-    QString name;
-    const char *kind;
-    QString parent;  // empty: the main window itself
-    QRect geometry;
-    QString text;
-    bool visible;
-    bool enabled;
-    std::optional<bool> checked;
-    bool tabStop;
-};
-
-std::vector<ControlRow> controlTable() {
-    // clang-format off
-    std::vector<ControlRow> rows = {
-        {u"图片框1"_s, "PictureBox", {}, {0, 0, 623, 408}, {}, true, true, {}, false},
-        {u"状态条1"_s, "StatusBar", {}, {1, 387, 621, 20}, {}, true, true, {}, false},
-        {u"透明标签2"_s, "ShadowLabel", u"图片框1"_s, {196, 10, 368, 47}, u"Tavelin宝宝起名软件"_s, true, true, {}, false},
-        {u"按钮2"_s, "ImageButton", u"图片框1"_s, {598, 0, 24, 24}, {}, true, true, {}, true},
-        {u"分组框1"_s, "QGroupBox", u"图片框1"_s, {255, 90, 182, 118}, u"宝宝资料："_s, true, true, {}, false},
-        {u"分组框2"_s, "QGroupBox", u"图片框1"_s, {437, 90, 168, 118}, u"起名选择："_s, true, true, {}, false},
-        {u"分组框3"_s, "QGroupBox", u"图片框1"_s, {255, 247, 350, 135}, {}, false, true, {}, false},
-        {u"超级按钮1"_s, "FlatButton", u"图片框1"_s, {282, 211, 300, 40}, u"开 始 起 名"_s, true, true, {}, true},
-        {u"超级链接框1"_s, "HyperlinkLabel", u"图片框1"_s, {66, 355, 139, 17}, u"Tavelin软件：tavelin.cn"_s, true, true, {}, false},
-        {u"标签1"_s, "QLabel", u"分组框1"_s, {21, 20, 48, 24}, u"宝宝姓："_s, true, true, {}, false},
-        {u"编辑框1"_s, "QLineEdit", u"分组框1"_s, {69, 22, 71, 20}, {}, true, true, {}, true},
-        {u"标签2"_s, "QLabel", u"分组框1"_s, {8, 51, 58, 24}, u"宝宝性别："_s, true, true, {}, false},
-        {u"单选框1"_s, "QRadioButton", u"分组框1"_s, {70, 53, 31, 24}, u"男"_s, true, true, true, true},
-        {u"单选框2"_s, "QRadioButton", u"分组框1"_s, {108, 53, 31, 24}, u"女"_s, true, true, false, true},
-        {u"标签3"_s, "QLabel", u"分组框1"_s, {8, 83, 58, 24}, u"宝宝生日："_s, true, true, {}, false},
-        {u"日期框1"_s, "QDateEdit", u"分组框1"_s, {68, 84, 107, 20}, {}, true, true, {}, true},
-        {u"选择框1"_s, "QCheckBox", u"分组框2"_s, {11, 20, 70, 24}, u"取单字名"_s, true, true, true, true},
-        {u"选择框3"_s, "QCheckBox", u"分组框2"_s, {91, 20, 70, 24}, u"五行风水"_s, true, true, false, true},
-        {u"选择框2"_s, "QCheckBox", u"分组框2"_s, {11, 50, 70, 24}, u"取双字名"_s, true, true, false, true},
-        {u"选择框4"_s, "QCheckBox", u"分组框2"_s, {91, 49, 70, 24}, u"易经八卦"_s, true, true, false, true},
-        {u"标签4"_s, "QLabel", u"分组框2"_s, {10, 82, 72, 24}, u"指定中间字："_s, true, true, {}, false},
-        {u"编辑框4"_s, "QLineEdit", u"分组框2"_s, {86, 84, 70, 20}, {}, true, false, {}, true},
-    };
-    // clang-format on
-    const int lefts[] = {6, 75, 145, 214, 282};
-    const int tops[] = {13, 44, 74, 104};
-    for (int slot = 0; slot < 20; ++slot) {
-        rows.push_back({u"标签"_s + QString::number(slot + 5),
-                        "QLabel",
-                        u"分组框3"_s,
-                        QRect(lefts[slot / 4], tops[slot % 4], 63, 24),
-                        {},
-                        true,
-                        true,
-                        {},
-                        false});
+// The toolkit class that stands for each kind of control.
+const char *qtClassOf(namer::design::Kind kind) {
+    using Kind = namer::design::Kind;
+    switch (kind) {
+        case Kind::pictureBox:
+            return "PictureBox";
+        case Kind::statusBar:
+            return "StatusBar";
+        case Kind::transparentLabel:
+            return "ShadowLabel";
+        case Kind::imageButton:
+            return "ImageButton";
+        case Kind::groupBox:
+            return "QGroupBox";
+        case Kind::flatButton:
+            return "FlatButton";
+        case Kind::hyperlink:
+            return "HyperlinkLabel";
+        case Kind::label:
+            return "QLabel";
+        case Kind::resultLabel:
+            return "ResultLabel";
+        case Kind::editBox:
+            return "QLineEdit";
+        case Kind::radioButton:
+            return "QRadioButton";
+        case Kind::checkBox:
+            return "QCheckBox";
+        case Kind::dateBox:
+            return "QDateEdit";
     }
-    return rows;
+    return "";
+}
+
+QString fromDesign(std::string_view text) {
+    return QString::fromUtf8(text);
 }
 
 class MainWindowTest : public testing::Test {
@@ -115,37 +99,42 @@ protected:
 };
 
 TEST_F(MainWindowTest, IsABorderlessFixedWindowCentredOnThePrimaryScreen) {
-    EXPECT_EQ(window.windowTitle(), u"Tavelin宝宝起名软件 v1.1        [Tavelin科技]"_s);
+    EXPECT_EQ(window.windowTitle(), fromDesign(namer::design::windowTitle));
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(window.minimumSize(), QSize(623, 408));
-    EXPECT_EQ(window.maximumSize(), QSize(623, 408));
+    const QSize size(namer::design::windowWidth, namer::design::windowHeight);
+    EXPECT_EQ(window.minimumSize(), size);
+    EXPECT_EQ(window.maximumSize(), size);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window.pos(), QPoint(screen.left() + (screen.width() - 623) / 2,
-                                   screen.top() + (screen.height() - 408) / 2));
+    EXPECT_EQ(window.pos(), QPoint(screen.left() + (screen.width() - size.width()) / 2,
+                                   screen.top() + (screen.height() - size.height()) / 2));
 }
 
 TEST_F(MainWindowTest, EveryControlStartsAsDesigned) {
-    for (const ControlRow &row : controlTable()) {
-        SCOPED_TRACE(row.name.toStdString());
-        QWidget *widget = control(window, row.name);
+    for (const namer::design::Control &designed : namer::design::controls()) {
+        SCOPED_TRACE(designed.name);
+        QWidget *widget = control(window, fromDesign(designed.name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
-        const QWidget *parent = row.parent.isEmpty() ? &window : control(window, row.parent);
+        EXPECT_TRUE(widget->inherits(qtClassOf(designed.kind)))
+            << widget->metaObject()->className();
+        const QWidget *parent =
+            designed.parent.empty() ? &window : control(window, fromDesign(designed.parent));
         EXPECT_EQ(widget->parentWidget(), parent);
         // Places count from the parent's client area, which inside the picture box begins within
         // its one-pixel border.
-        const QPoint origin = row.parent == u"图片框1"_s ? QPoint(1, 1) : QPoint();
-        EXPECT_EQ(widget->geometry(), row.geometry.translated(origin));
-        EXPECT_EQ(captionOf(widget), row.text);
-        EXPECT_EQ(!widget->isHidden(), row.visible);
-        EXPECT_EQ(widget->isEnabled(), row.enabled);
-        if (row.checked) {
-            EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->isChecked(), *row.checked);
+        const QPoint origin = designed.parent == "图片框1" ? QPoint(1, 1) : QPoint();
+        const namer::design::Rect &place = designed.place;
+        EXPECT_EQ(widget->geometry(),
+                  QRect(place.left, place.top, place.width, place.height).translated(origin));
+        EXPECT_EQ(captionOf(widget), fromDesign(designed.text));
+        EXPECT_EQ(!widget->isHidden(), designed.visible);
+        EXPECT_EQ(widget->isEnabled(), designed.enabled);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            EXPECT_EQ(button->isChecked(), designed.checked);
         }
-        EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) != 0, row.tabStop);
+        EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) != 0, designed.tabStop);
     }
 }
 
@@ -159,9 +148,13 @@ TEST_F(MainWindowTest, ClockRunsEverySecond) {
 TEST_F(MainWindowTest, DateBoxShowsTodayWithACalendar) {
     auto *date = control<QDateEdit>(window, u"日期框1"_s);
     EXPECT_EQ(date->date(), QDate::currentDate());
-    EXPECT_TRUE(date->displayFormat() == BirthdayBox::longFormatWithoutWeekday(QLocale()) ||
-                date->displayFormat() == QLocale().dateFormat(QLocale::ShortFormat))
-        << date->displayFormat().toStdString();
+    const std::string shown = date->displayFormat().toStdString();
+    const QLocale here;
+    EXPECT_TRUE(
+        shown == namer::withFourDigitYear(
+                     namer::withoutWeekday(here.dateFormat(QLocale::LongFormat).toStdString())) ||
+        shown == namer::withFourDigitYear(here.dateFormat(QLocale::ShortFormat).toStdString()))
+        << shown;
     EXPECT_TRUE(date->calendarPopup());
     EXPECT_FALSE(date->isReadOnly());
 }
@@ -275,7 +268,7 @@ TEST_F(MainWindowTest, ControlsAreNamedInTheAccessibilityTree) {
 
 // A click is a mouse click, Space on the focused box or a screen reader's toggle; a step may also
 // type into 编辑框4.
-enum class Step { clickOne, clickTwo, spaceOnTwo, toggleOne, toggleTwo, typeMiddle };
+enum class Step { clickOne, clickTwo, dragOffTwo, spaceOnTwo, toggleOne, toggleTwo, typeMiddle };
 
 void toggleByAccessibility(QWidget *box) {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
@@ -314,6 +307,14 @@ TEST_P(Interlock, KeepsExactlyOneModeChecked) {
             case Step::clickTwo:
                 QTest::mouseClick(two, Qt::LeftButton);
                 break;
+            case Step::dragOffTwo: {
+                // Pressed on the box, released away from it: no click.
+                const QPoint away(two->width() + 40, two->height() / 2);
+                QTest::mousePress(two, Qt::LeftButton);
+                QTest::mouseMove(two, away);
+                QTest::mouseRelease(two, Qt::LeftButton, {}, away);
+                break;
+            }
             case Step::spaceOnTwo:
                 two->setFocus();
                 QTest::keyClick(two, Qt::Key_Space);
@@ -343,6 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         InterlockCase{"checkedOneStaysChecked", {Step::clickOne}, true, false, {}},
         InterlockCase{"twoTakesOver", {Step::clickTwo}, false, true, {}},
+        InterlockCase{"aPressDraggedOffTwoIsNoClick", {Step::dragOffTwo}, true, false, {}},
         InterlockCase{"spaceClicksToo", {Step::spaceOnTwo}, false, true, {}},
         InterlockCase{"screenReaderToggleClicksToo", {Step::toggleTwo}, false, true, {}},
         InterlockCase{"screenReaderCannotClearTheCheckedOne",

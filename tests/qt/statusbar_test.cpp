@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "core/windowdesign.h"
 #include "qt/statusbar.h"
 
 using namespace Qt::StringLiterals;
@@ -17,27 +18,21 @@ std::vector<QLabel *> parts(const StatusBar &bar) {
     return labels;
 }
 
-TEST(StatusBar, HasSixPartsOfFixedWidths) {
-    const struct {
-        int left;
-        int width;
-        bool sunken;
-        QString text;
-    } expected[] = {{0, 66, false, u"当前日期："_s},          {66, 100, false, {}},
-                    {166, 66, false, u"当前时间："_s},        {232, 200, false, {}},
-                    {432, 105, true, u"公司：Tavelin软件"_s}, {537, 83, true, u"作者：林晓禾"_s}};
+TEST(StatusBar, HasTheDesignsPartsSideBySide) {
     StatusBar bar;
     const std::vector<QLabel *> labels = parts(bar);
-    ASSERT_EQ(labels.size(), std::size(expected));
+    ASSERT_EQ(labels.size(), namer::design::statusParts().size());
+    int left = 0;
     for (std::size_t part = 0; part < labels.size(); ++part) {
         SCOPED_TRACE(part);
-        EXPECT_EQ(labels[part]->geometry(),
-                  QRect(expected[part].left, 0, expected[part].width, 20));
+        const namer::design::StatusPart &designed = namer::design::statusParts()[part];
+        EXPECT_EQ(labels[part]->geometry(), QRect(left, 0, designed.width, 20));
+        left += designed.width;
         EXPECT_EQ(labels[part]->frameShadow() == QFrame::Sunken &&
                       labels[part]->frameShape() == QFrame::Panel,
-                  expected[part].sunken);
-        EXPECT_EQ(bar.partText(static_cast<int>(part)), expected[part].text);
-        EXPECT_EQ(labels[part]->text(), expected[part].text);
+                  designed.sunken);
+        EXPECT_EQ(bar.partText(static_cast<int>(part)), QString::fromUtf8(designed.text));
+        EXPECT_EQ(labels[part]->text(), QString::fromUtf8(designed.text));
     }
 }
 

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
+#include "../core/plantedtemporaries.h"
 #include "../core/tempfolder.h"
 #include "core/platform/files.h"
 #include "core/platform/widetext.h"
@@ -73,6 +75,54 @@ TEST_F(WindowsFiles, ReplaceLeavesTheOldFileWhileAReaderForbidsIt) {
     }
     EXPECT_TRUE(replaceFile(list, "new"));
     EXPECT_EQ(readFile(list), "new");
+}
+
+// A process that has ended: this test program, started to list no test. Its id stays its own
+// while the handle on it is held.
+class EndedProcess {
+public:
+    EndedProcess() {
+        wchar_t self[MAX_PATH];
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::wstring command =
+            L"\"" + std::wstring(self) + L"\" --gtest_list_tests --gtest_filter=-*";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &process_)) {
+            WaitForSingleObject(process_.hProcess, INFINITE);
+        }
+    }
+    ~EndedProcess() {
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    EndedProcess(const EndedProcess &) = delete;
+    EndedProcess &operator=(const EndedProcess &) = delete;
+
+    unsigned long id() const { return process_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+// Temporaries that ended writers left beside a list file go when it is next written, and only
+// those; the list file itself is not hidden, as its temporary was.
+TEST_F(WindowsFiles, ReplaceRemovesOnlyTheTemporariesOfEndedWriters) {
+    const EndedProcess ended;
+    ASSERT_NE(ended.id(), 0u);
+    std::set<std::string> remaining = {"nzz.txt"};
+    for (const PlantedTemporary &planted : plantedTemporaries(ended.id(), GetCurrentProcessId())) {
+        writeFile(folder.file(planted.name), "planted");
+        if (planted.stays)
+            remaining.insert(planted.name);
+    }
+    ASSERT_TRUE(replaceFile(list, "new"));
+    EXPECT_EQ(namesIn(folder.path()), remaining);
+    for (const std::string &name : remaining) {
+        EXPECT_EQ(readFile(folder.file(name)), name == "nzz.txt" ? "new" : "planted") << name;
+    }
+    EXPECT_EQ(GetFileAttributesW(wideFromUtf8(list).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
 
 TEST_F(WindowsFiles, ReplaceFailsInAMissingFolder) {

@@ -3,10 +3,12 @@
 #include <ostream>
 #include <string>
 
+#include "../core/exitstatus.h"
 #include "bytelimitededit.h"
 #include "core/platform/widetext.h"
 #include "datepicker.h"
 #include "linkopener.h"
+#include "windowfailure.h"
 
 namespace namer::win32 {
 namespace {
@@ -57,31 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"emptyCommand", L"", L""}),
     [](const testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.what); });
 
-struct FormatCase {
-    const char *what;
-    std::wstring format;
-    std::wstring withoutWeekday;
-    friend std::ostream &operator<<(std::ostream &os, const FormatCase &c) { return os << c.what; }
-};
-
-class LongDateFormat : public testing::TestWithParam<FormatCase> {};
-
-TEST_P(LongDateFormat, LosesTheWeekdayOnly) {
-    EXPECT_EQ(withoutWeekday(GetParam().format), GetParam().withoutWeekday);
+// A window the platform would not make ends the program with the platform's error code.
+TEST(WindowFailureDeathTest, EndsTheProgramWithThePlatformsCode) {
+    EXPECT_EXIT(
+        {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            madeOrFatal(nullptr);
+        },
+        exitedWithMinusOne, "8");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, LongDateFormat,
-    testing::Values(FormatCase{"english", L"dddd, MMMM d, yyyy", L"MMMM d, yyyy"},
-                    FormatCase{"german", L"dddd, d. MMMM yyyy", L"d. MMMM yyyy"},
-                    FormatCase{"chineseWithout", L"yyyy'年'M'月'd'日'", L"yyyy'年'M'月'd'日'"},
-                    FormatCase{"chineseAfter", L"yyyy'年'M'月'd'日' dddd", L"yyyy'年'M'月'd'日'"},
-                    FormatCase{"shortWeekday", L"ddd dd/MM/yyyy", L"dd/MM/yyyy"},
-                    FormatCase{"quotedLettersStay", L"dddd, d' de 'MMMM' de 'yyyy",
-                               L"d' de 'MMMM' de 'yyyy"},
-                    FormatCase{"quotedWeekdayLettersStay", L"'dddd' d", L"'dddd' d"},
-                    FormatCase{"onlyWeekday", L"dddd", L""}, FormatCase{"empty", L"", L""}),
-    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.what); });
+TEST(WindowFailure, AClassRegisteredBeforeServes) {
+    const WNDCLASSEXW windowClass{
+        sizeof(WNDCLASSEXW),       0,       DefWindowProcW, 0,       0,
+        GetModuleHandleW(nullptr), nullptr, nullptr,        nullptr, nullptr,
+        L"TavelinNamerTestClass",  nullptr};
+    registeredOrFatal(RegisterClassExW(&windowClass));
+    registeredOrFatal(RegisterClassExW(&windowClass));
+    // A message-only window, which needs no display.
+    const HWND made =
+        madeOrFatal(CreateWindowExW(0, L"TavelinNamerTestClass", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr));
+    EXPECT_TRUE(IsWindow(made));
+    DestroyWindow(made);
+}
 
 }  // namespace
 }  // namespace namer::win32

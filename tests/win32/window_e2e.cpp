@@ -15,20 +15,30 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "controlids.h"
+#include "controltable.h"
 #include "core/characterlists.h"
 #include "core/datetimetext.h"
 #include "core/listloading.h"
 #include "core/namegenerator.h"
 #include "core/platform/widetext.h"
+#include "core/windowdesign.h"
 #include "look.h"
 #include "remotewindow.h"
+
+namespace namer::design {
+
+// A control of the design is named by its name in a failure message.
+void PrintTo(const Control &control, std::ostream *os) {
+    *os << control.name;
+}
+
+}  // namespace namer::design
 
 namespace namer::win32 {
 namespace {
@@ -147,11 +157,11 @@ std::wstring wide(const GbkText &text) {
 TEST(Window, IsABorderlessPopupCentredOnThePrimaryScreen) {
     RECT frame{};
     GetWindowRect(program.window, &frame);
-    EXPECT_EQ(frame.right - frame.left, 623);
-    EXPECT_EQ(frame.bottom - frame.top, 408);
-    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 623) / 2);
-    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 408) / 2);
-    EXPECT_EQ(textOf(program.window), L"Tavelin宝宝起名软件 v1.1        [Tavelin科技]");
+    EXPECT_EQ(frame.right - frame.left, design::windowWidth);
+    EXPECT_EQ(frame.bottom - frame.top, design::windowHeight);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - design::windowWidth) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - design::windowHeight) / 2);
+    EXPECT_EQ(textOf(program.window), platform::wideFromUtf8(design::windowTitle));
 
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(program.window, GWL_STYLE));
     EXPECT_TRUE(style & WS_POPUP);
@@ -179,112 +189,65 @@ TEST(Window, ProgramIconHasEightSizes) {
     FreeLibrary(exe);
 }
 
-struct ControlCase {
-    const char *what;
-    int id;
-    int parent;  // 0 for the main window
-    RECT place;
-    const wchar_t *text;  // none for the date box, whose text follows the regional settings
-    bool visible;
-    bool enabled;
-    std::optional<bool> checked;
-    friend std::ostream &operator<<(std::ostream &os, const ControlCase &c) { return os << c.what; }
-};
+class InitialControl : public testing::TestWithParam<design::Control> {};
 
-constexpr RECT at(int left, int top, int width, int height) {
-    return {left, top, left + width, top + height};
-}
-
-class InitialControl : public testing::TestWithParam<ControlCase> {};
-
+// The date box's text follows the regional settings, and the status bar's parts are checked
+// below; every other control shows its designed text.
 TEST_P(InitialControl, StandsInItsPlaceInItsState) {
-    const ControlCase &expected = GetParam();
-    const HWND shown = control(expected.id);
+    const design::Control &designed = GetParam();
+    const int id = controlId(designed.name);
+    const HWND shown = control(id);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(GetParent(shown), expected.parent == 0 ? program.window : control(expected.parent));
+    EXPECT_EQ(GetParent(shown),
+              designed.parent.empty() ? program.window : control(controlId(designed.parent)));
     const RECT place = placeInParent(shown);
-    EXPECT_TRUE(EqualRect(&place, &expected.place))
+    const RECT expected{designed.place.left, designed.place.top, designed.place.right(),
+                        designed.place.bottom()};
+    EXPECT_TRUE(EqualRect(&place, &expected))
         << place.left << "," << place.top << " " << place.right - place.left << "x"
         << place.bottom - place.top;
-    if (expected.text != nullptr) {
-        EXPECT_EQ(textOf(shown), expected.text);
+    if (designed.kind != design::Kind::dateBox && designed.kind != design::Kind::statusBar) {
+        EXPECT_EQ(textOf(shown), platform::wideFromUtf8(designed.text));
     }
-    EXPECT_EQ(IsWindowVisible(shown) != 0, expected.visible);
-    EXPECT_EQ(IsWindowEnabled(shown) != 0, expected.enabled);
-    if (expected.checked) {
-        EXPECT_EQ(checked(expected.id), *expected.checked);
+    // A control inside the hidden result group is not visible, whatever its own state.
+    const bool inHiddenGroup = designed.parent == "分组框3";
+    EXPECT_EQ(IsWindowVisible(shown) != 0, designed.visible && !inHiddenGroup);
+    EXPECT_EQ(IsWindowEnabled(shown) != 0, designed.enabled);
+    if (designed.kind == design::Kind::checkBox || designed.kind == design::Kind::radioButton) {
+        EXPECT_EQ(checked(id), designed.checked);
     }
+    // Of a group of radio buttons the platform keeps only the checked one a Tab stop; the arrow
+    // keys move within the group.
+    const bool tabStop = designed.kind == design::Kind::radioButton
+                             ? designed.tabStop && designed.checked
+                             : designed.tabStop;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(shown, GWL_STYLE));
+    EXPECT_EQ((style & WS_TABSTOP) != 0, tabStop);
 }
 
-std::vector<ControlCase> initialControls() {
-    using namespace ids;
-    std::vector<ControlCase> cases = {
-        // clang-format off
-        {"picture1", pictureBox, 0, at(0, 0, 623, 408), L"", true, true, {}},
-        {"statusbar1", statusBar, 0, at(1, 387, 621, 20), nullptr, true, true, {}},
-        {"transparentLabel2", titleLabel, pictureBox, at(196, 10, 368, 47), L"Tavelin宝宝起名软件", true, true, {}},
-        {"button2", closeButton, pictureBox, at(598, 0, 24, 24), L"", true, true, {}},
-        {"group1", groupBox(1), pictureBox, at(255, 90, 182, 118), L"宝宝资料：", true, true, {}},
-        {"group2", groupBox(2), pictureBox, at(437, 90, 168, 118), L"起名选择：", true, true, {}},
-        {"group3", groupBox(3), pictureBox, at(255, 247, 350, 135), L"", false, true, {}},
-        {"superButton1", startButton, pictureBox, at(282, 211, 300, 40), L"开 始 起 名", true, true, {}},
-        {"hyperlink1", hyperlink, pictureBox, at(66, 355, 139, 17), L"Tavelin软件：tavelin.cn", true, true, {}},
-        {"label1", label(1), groupBox(1), at(21, 20, 48, 24), L"宝宝姓：", true, true, {}},
-        {"edit1", editBox(1), groupBox(1), at(69, 22, 71, 20), L"", true, true, {}},
-        {"label2", label(2), groupBox(1), at(8, 51, 58, 24), L"宝宝性别：", true, true, {}},
-        {"radio1", radioButton(1), groupBox(1), at(70, 53, 31, 24), L"男", true, true, true},
-        {"radio2", radioButton(2), groupBox(1), at(108, 53, 31, 24), L"女", true, true, false},
-        {"label3", label(3), groupBox(1), at(8, 83, 58, 24), L"宝宝生日：", true, true, {}},
-        {"date1", birthdayBox, groupBox(1), at(68, 84, 107, 20), nullptr, true, true, {}},
-        {"check1", checkBox(1), groupBox(2), at(11, 20, 70, 24), L"取单字名", true, true, true},
-        {"check3", checkBox(3), groupBox(2), at(91, 20, 70, 24), L"五行风水", true, true, false},
-        {"check2", checkBox(2), groupBox(2), at(11, 50, 70, 24), L"取双字名", true, true, false},
-        {"check4", checkBox(4), groupBox(2), at(91, 49, 70, 24), L"易经八卦", true, true, false},
-        {"label4", label(4), groupBox(2), at(10, 82, 72, 24), L"指定中间字：", true, true, {}},
-        {"edit4", editBox(4), groupBox(2), at(86, 84, 70, 20), L"", true, false, {}},
-        // clang-format on
-    };
-    // The result labels stand in their group, which is hidden, in slot order down the columns.
-    int number = 5;
-    for (int left : {6, 75, 145, 214, 282}) {
-        for (int top : {13, 44, 74, 104}) {
-            cases.push_back({"",
-                             resultLabel(number - 4),
-                             groupBox(3),
-                             at(left, top, 63, 24),
-                             L"",
-                             false,
-                             true,
-                             {}});
-            ++number;
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, InitialControl, testing::ValuesIn(initialControls()),
-                         [](const testing::TestParamInfo<ControlCase> &info) {
-                             return *info.param.what
-                                        ? std::string(info.param.what)
-                                        : "label" + std::to_string(info.param.id - ids::label(0));
+INSTANTIATE_TEST_SUITE_P(Design, InitialControl, testing::ValuesIn(design::controls()),
+                         [](const testing::TestParamInfo<design::Control> &info) {
+                             return "control" + std::to_string(controlId(info.param.name));
                          });
 
 TEST(Window, StatusBarHasSixPartsWithTheirTextsAndBorders) {
-    RemoteBuffer edges(program.process.hProcess, 6 * sizeof(int));
-    ASSERT_EQ(SendMessageW(control(ids::statusBar), SB_GETPARTS, 6, edges.address()), 6);
-    std::vector<int> rightEdges(6);
-    edges.read(rightEdges.data(), 6 * sizeof(int));
-    EXPECT_EQ(rightEdges, (std::vector<int>{66, 166, 232, 432, 537, 620}));
-    const std::map<int, StatusPart> fixed = {{0, {L"当前日期：", false}},
-                                             {2, {L"当前时间：", false}},
-                                             {4, {L"公司：Tavelin软件", true}},
-                                             {5, {L"作者：林晓禾", true}}};
-    for (const auto &[part, expected] : fixed) {
-        EXPECT_EQ(statusPart(part).text, expected.text) << "part " << part;
-        EXPECT_EQ(statusPart(part).sunken, expected.sunken) << "part " << part;
+    constexpr int parts = design::statusPartCount;
+    RemoteBuffer edges(program.process.hProcess, parts * sizeof(int));
+    ASSERT_EQ(SendMessageW(control(ids::statusBar), SB_GETPARTS, parts, edges.address()), parts);
+    std::vector<int> rightEdges(parts);
+    edges.read(rightEdges.data(), parts * sizeof(int));
+    int right = 0;
+    for (int part = 0; part < parts; ++part) {
+        const design::StatusPart &designed = design::statusParts()[part];
+        right += designed.width;
+        EXPECT_EQ(rightEdges[part], right) << "part " << part;
+        EXPECT_EQ(statusPart(part).sunken, designed.sunken) << "part " << part;
+        // Parts 1 and 3 show the date and the time by now.
+        if (!designed.text.empty()) {
+            EXPECT_EQ(statusPart(part).text, platform::wideFromUtf8(designed.text))
+                << "part " << part;
+        }
     }
-    for (int part : {1, 3})
-        EXPECT_FALSE(statusPart(part).sunken) << "part " << part;
 }
 
 TEST(Window, DateBoxShowsTodayAndTheStartButtonsCarryTheirTips) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/characterlists.h"
+#include "core/listfiles.h"
+
+// True when every store holds its built-in list: its row count and, row by row, the character
+// of each line.
+inline bool holdBuiltInLists(const namer::ListStores &stores) {
+    for (namer::ListId id : namer::allLists()) {
+        const namer::CharacterList &list = namer::characterList(id);
+        const namer::LineSequence lines = namer::splitListLines(list.bytes);
+        if (stores[id].rowCount() != list.lineCount) {
+            return false;
+        }
+        for (int32_t row = 0; row < list.lineCount; ++row) {
+            const namer::GbkText &line = lines[static_cast<size_t>(row)];
+            const namer::GbkText character =
+                list.fill == namer::Fill::featured ? leftBytes(line, 2) : line;
+            if (stores[id].getCell(row, 1) != character) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
