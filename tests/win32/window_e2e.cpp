@@ -448,16 +448,18 @@ TEST_P(NamingRun, FillsTwentyLabelsWithNamesFromTheListsAndTheirMeanings) {
         SCOPED_TRACE(testing::Message()
                      << "slot " << slot << ": " << platform::utf8FromWide(caption));
         ASSERT_EQ(caption.substr(0, 1), L"张");
-        const std::wstring common = caption.substr(caption.size() - 1);
-        EXPECT_TRUE(characters.common.contains(common));
+        // The common character comes last, and is all that follows the first given character
+        // or the middle one: a line of a list may hold more than one character ("风 " in ahz).
+        const std::wstring given = caption.substr(1);
         if (featured) {
-            ASSERT_EQ(caption.size(), 3u);
-            const std::wstring first = caption.substr(1, 1);
+            const std::wstring first = given.substr(0, 1);
             ASSERT_TRUE(characters.meanings.contains(first));
             ASSERT_TRUE(tips.contains(label));
             EXPECT_TRUE(characters.meanings.at(first).contains(tips.at(label)));
+            EXPECT_TRUE(characters.common.contains(given.substr(1)));
         } else {
-            EXPECT_EQ(caption.substr(1, caption.size() - 2), run.middle);
+            ASSERT_EQ(given.substr(0, run.middle.size()), run.middle);
+            EXPECT_TRUE(characters.common.contains(given.substr(run.middle.size())));
             EXPECT_FALSE(tips.contains(label)) << "a meaning that no longer belongs";
         }
     }
