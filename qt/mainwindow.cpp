@@ -20,6 +20,7 @@
 #include "qt/gbklengthvalidator.h"
 #include "qt/hyperlinklabel.h"
 #include "qt/imagebutton.h"
+#include "qt/longtextedit.h"
 #include "qt/look.h"
 #include "qt/maker.h"
 #include "qt/picturebox.h"
@@ -68,9 +69,10 @@ Control *panelControl(QWidget *parent, const QString &name, const QRect &geometr
     return control;
 }
 
-QLineEdit *panelEdit(QWidget *parent, const QString &name, const QRect &geometry,
-                     const QString &accessibleName) {
-    auto *edit = placed(new QLineEdit(parent), name, geometry);
+template <typename Edit = QLineEdit>
+Edit *panelEdit(QWidget *parent, const QString &name, const QRect &geometry,
+                const QString &accessibleName) {
+    auto *edit = placed(new Edit(parent), name, geometry);
     edit->setAlignment(Qt::AlignCenter);
     edit->setAccessibleName(accessibleName);
     // A new box has never reported its caret, so its first focus reports a caret move to 0 ahead
@@ -185,8 +187,9 @@ void MainWindow::createBabyControls(QWidget *group) {
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     QLabel *surnameLabel =
         panelLabel(group, u"标签1"_s, QRect(21, 20, 48, 24), u"宝宝姓："_s, left);
+    // A pasted surname may be megabytes long.
     QLineEdit *surnameBox =
-        panelEdit(group, u"编辑框1"_s, QRect(69, 22, 71, 20), surnameLabel->text());
+        panelEdit<LongTextEdit>(group, u"编辑框1"_s, QRect(69, 22, 71, 20), surnameLabel->text());
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     surnameBox->setMaxLength(std::numeric_limits<int>::max());
     controls.surnameBox = surnameBox;
