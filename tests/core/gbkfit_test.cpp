@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "casename.h"
@@ -16,6 +17,8 @@ struct FitCase {
     int32_t room;
     std::u16string kept;
     int32_t bytes;
+
+    friend std::ostream &operator<<(std::ostream &os, const FitCase &c) { return os << c.what; }
 };
 
 class GbkFitTest : public testing::TestWithParam<FitCase> {};

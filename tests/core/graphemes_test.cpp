@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct ClusterCase {
     const char *what;
     std::u16string text;
     std::vector<std::u16string> clusters;
+
+    friend std::ostream &operator<<(std::ostream &os, const ClusterCase &c) { return os << c.what; }
 };
 
 class GraphemeClusters : public testing::TestWithParam<ClusterCase> {};
