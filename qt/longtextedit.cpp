@@ -1,33 +1,45 @@
 #include "qt/longtextedit.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 namespace {
 
 // Below this many characters a paint of the whole box takes well under a millisecond.
 constexpr qsizetype longText = 4096;
+// The scrolling has always stayed by the second or third paint.
+constexpr int mostPaintsToSettle = 4;
 
-// The application's style, but for a long text no cursor: the box draws that itself.
+// The application's style, but while the box's text is long no cursor: the box draws that
+// itself. The line edit asks for the cursor's width without naming itself, so the style knows its
+// box.
 class CursorlessStyle : public QProxyStyle {
 public:
+    explicit CursorlessStyle(const LongTextEdit *edit) : edit(edit) {}
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
-        const auto *edit = qobject_cast<const LongTextEdit *>(widget);
-        if (metric == PM_TextCursorWidth && edit != nullptr && edit->drawsFromKeptDrawing())
+        if (metric == PM_TextCursorWidth && edit->drawsFromKeptDrawing())
             return 0;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    const LongTextEdit *edit;
 };
 
 }  // namespace
 
 LongTextEdit::LongTextEdit(QWidget *parent)
-    : QLineEdit(parent), cursorlessStyle(new CursorlessStyle) {
+    : QLineEdit(parent), cursorlessStyle(new CursorlessStyle(this)) {
     cursorlessStyle->setParent(this);
     setStyle(cursorlessStyle);
     const auto changed = [this] {
@@ -122,8 +134,16 @@ void LongTextEdit::keepDrawing() {
     QPixmap drawing(size() * devicePixelRatio());
     drawing.setDevicePixelRatio(devicePixelRatio());
     drawing.fill(Qt::transparent);
+    // Each paint of the line edit scrolls its text from where the last one left it, and a plain
+    // line edit, repainted at every blink, soon stands where the scrolling stays; so is this one
+    // drawn until its cursor stays put.
     drawingForKeeping = true;
-    render(&drawing);
+    for (int paints = 0; paints < mostPaintsToSettle; ++paints) {
+        const int cursorBefore = cursorRect().x();
+        render(&drawing);
+        if (cursorRect().x() == cursorBefore)
+            break;
+    }
     drawingForKeeping = false;
     keptDrawing = drawing;
     keptDrawingValid = true;
@@ -140,8 +160,9 @@ void LongTextEdit::restartBlinking() {
 }
 
 // Where and as QLineEdit draws it: the cursor's rectangle is the cursor's line widened by 5
-// pixels on the left and 4 plus the cursor's width on the right, and one pixel higher; the line
-// is filled in the text colour, within the contents.
+// pixels on the left and 4 plus the cursor's width on the right, and one pixel higher; within
+// the contents, the line inverts what lies under it where the paint engine can, and is filled
+// in the text colour elsewhere.
 void LongTextEdit::drawCursor() {
     if (!cursorShown || !hasFocus() || isReadOnly())
         return;
@@ -155,5 +176,22 @@ void LongTextEdit::drawCursor() {
         cursorlessStyle->baseStyle()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
     QPainter painter(this);
     painter.setClipRect(contents);
-    painter.fillRect(QRect(area.x() + 5, area.y(), width, area.height() - 1), palette().text());
+    if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillRect(QRectF(area.x() + 5, area.y(), width, cursorHeight()), palette().text());
+}
+
+// The cursor is as high as the font that draws the character before it (the first one at the
+// start) reaches above and below the line, which for a character that the box's font lacks is
+// the font that stands in for it.
+qreal LongTextEdit::cursorHeight() const {
+    const QString shown = text();
+    qsizetype at = std::max(cursorPosition() - 1, 0);
+    if (at > 0 && shown.at(at).isLowSurrogate())
+        --at;
+    QTextLayout layout(shown.mid(at, shown.at(at).isHighSurrogate() ? 2 : 1), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.ascent() + line.descent();
 }

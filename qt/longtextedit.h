@@ -33,6 +33,7 @@ private:
     void keepDrawing();
     void restartBlinking();
     void drawCursor();
+    qreal cursorHeight() const;
 
     QProxyStyle *cursorlessStyle;
     QPixmap keptDrawing;
