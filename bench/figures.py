@@ -30,6 +30,12 @@ RATIOS = [
     ("splitting the four files and filling the stores", "BM_SplitAndFill", "BM_SplitIntoViewsFloor", 2.0, 8.0),
     ("click → 20 labels repainted (offscreen)", "BM_ClickRepaint", "BM_ClickRepaintFloor", 1.15, None),
 ]
+# (figure, benchmark, floor benchmark, goal): figures whose floor is the same work on short text,
+# and whose goal is the time they may add to it, in milliseconds.
+ADDED_TIMES = [
+    ("click → 20 labels repainted, 1 MiB surname (offscreen)", "BM_ClickRepaintLongSurname",
+     "BM_ClickRepaint", 100.0),
+]
 # Heap allocations a click may make beyond its floor's: none, whatever the mode.
 ALLOCATION_RUNS = ["run:0", "run:1", "run:2"]
 PEAK_MEMORY_GOAL_KIB = 4 * 1024
@@ -56,6 +62,10 @@ def starts(path):
     return program, floor
 
 
+def milliseconds(figure):
+    return figure["time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[figure["unit"]]
+
+
 def row(figure, ours, floor, ratio, goal, met):
     return f"| {figure} | {ours} | {floor} | {ratio} | {goal} | {'yes' if met else '**no**'} |"
 
@@ -78,6 +88,10 @@ def table(core_path, paint_path, start_path):
         ratio = ours["time"] / base["time"]
         rows.append(row(label, f"{ours['time']:.2f} {ours['unit']}", f"{base['time']:.2f} {base['unit']}",
                         f"{ratio:.2f}", f"≤ {goal}", ratio <= goal))
+    for label, name, floor_name, goal in ADDED_TIMES:
+        ours, base = milliseconds(found[name]), milliseconds(found[floor_name])
+        rows.append(row(label, f"{ours:.2f} ms", f"{base:.2f} ms", f"+{ours - base:.2f} ms",
+                        f"≤ +{goal:.0f} ms", ours - base <= goal))
     for run in ALLOCATION_RUNS:
         ours = found[f"BM_GenerateNames/{run}"]["allocations"]
         base = found[f"BM_GenerateNamesFloor/{run}"]["allocations"]

@@ -23,9 +23,9 @@ namespace {
 // every label gets a meaning tooltip too.
 class NamingWindow {
 public:
-    NamingWindow() {
+    explicit NamingWindow(const QString &surname = u"欧阳"_s) {
         namer::onMainWindowCreated(window, std::nullopt);
-        window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(u"欧阳"_s);
+        window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(surname);
         window.findChild<QAbstractButton *>(u"选择框2"_s)->click();
         for (int slot = 0; slot < 20; ++slot)
             labels[static_cast<size_t>(slot)] =
@@ -71,6 +71,16 @@ void BM_ClickRepaint(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_ClickRepaint)->Unit(benchmark::kMicrosecond);
+
+// The same click with a pasted surname of 1 MiB as GbkText, which the box holds and every name
+// repeats: its floor is the click with a short surname above.
+void BM_ClickRepaintLongSurname(benchmark::State &state) {
+    NamingWindow window(QString(512 * 1024, QChar(u'李')));
+    for (auto _ : state) {
+        window.click();
+    }
+}
+BENCHMARK(BM_ClickRepaintLongSurname)->Unit(benchmark::kMillisecond);
 
 // The same labels repainted with captions made beforehand, two sets in turn, so that every
 // round changes them as a click does.

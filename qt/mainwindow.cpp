@@ -23,6 +23,7 @@
 #include "qt/gbklengthvalidator.h"
 #include "qt/hyperlinklabel.h"
 #include "qt/imagebutton.h"
+#include "qt/longtextedit.h"
 #include "qt/look.h"
 #include "qt/picturebox.h"
 #include "qt/pictures.h"
@@ -67,7 +68,9 @@ QLabel *panelLabel(const QString &text, QWidget *parent) {
 }
 
 QLineEdit *panelEdit(QWidget *parent) {
-    auto *edit = new QLineEdit(parent);
+    // A pasted surname may be megabytes long; the box draws it without measuring it anew at
+    // every blink of the cursor.
+    auto *edit = new LongTextEdit(parent);
     edit->setAlignment(Qt::AlignCenter);
     // A new box has never reported its caret, so its first focus reports a caret move to 0 ahead
     // of the focus; a screen reader takes that move for the focus and never says the box's label.

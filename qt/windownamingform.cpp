@@ -16,7 +16,13 @@
 WindowNamingForm::WindowNamingForm(const WindowControls &controls, MessageFunction showMessage)
     : controls(controls),
       messageFunction(std::move(showMessage)),
-      screenReaderActive(&QAccessible::isActive) {}
+      screenReaderActive(&QAccessible::isActive) {
+    QAccessible::installActivationObserver(this);
+}
+
+WindowNamingForm::~WindowNamingForm() {
+    QAccessible::removeActivationObserver(this);
+}
 
 void WindowNamingForm::setMessageFunction(MessageFunction function) {
     messageFunction = std::move(function);
@@ -27,11 +33,11 @@ void WindowNamingForm::setScreenReaderQuery(std::function<bool()> query) {
 }
 
 namer::GbkText WindowNamingForm::surname() const {
-    return toGbkText(controls.surnameBox->text());
+    return surnameBridge.remember(controls.surnameBox->text());
 }
 
 void WindowNamingForm::setSurname(const namer::GbkText &text) {
-    controls.surnameBox->setText(toQString(text));
+    controls.surnameBox->setText(surnameBridge.remember(text));
 }
 
 namer::GbkText WindowNamingForm::middleText() const {
@@ -78,7 +84,7 @@ QLabel *WindowNamingForm::slotLabel(int32_t slot) const {
 
 void WindowNamingForm::setSlotCaption(int32_t slot, const namer::GbkText &caption) {
     if (QLabel *label = slotLabel(slot))
-        label->setText(toQString(caption));
+        label->setText(surnameBridge.toQString(caption));
 }
 
 void WindowNamingForm::setSlotTooltip(int32_t slot, const namer::GbkText &tooltip) {
@@ -90,13 +96,26 @@ void WindowNamingForm::showResultGroup() {
     group->setVisible(true);
     // A screen reader learns of the names: they are the group's description, and the focus moves
     // to the group, which makes the reader speak its name and description. Without a reader the
-    // focus stays on the start button, so the keyboard can run again at once.
+    // focus stays on the start button, so the keyboard can run again at once, and the names are
+    // not joined: with a long surname they come to megabytes.
+    if (!screenReaderActive()) {
+        group->setAccessibleDescription(QString());
+        return;
+    }
+    describeResults();
+    group->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowNamingForm::describeResults() {
     QStringList names;
     for (const QLabel *label : controls.resultLabels)
         names.append(label->text());
-    group->setAccessibleDescription(names.join(u"，"));
-    if (screenReaderActive())
-        group->setFocus(Qt::OtherFocusReason);
+    controls.resultGroup->setAccessibleDescription(names.join(u"，"));
+}
+
+void WindowNamingForm::accessibilityActiveChanged(bool active) {
+    if (active && !controls.resultGroup->isHidden())
+        describeResults();
 }
 
 void WindowNamingForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {

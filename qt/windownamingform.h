@@ -3,20 +3,28 @@
 #include <array>
 
 #include <functional>
+
+#include <QAccessible>
+
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
 
 #include "qt/messagebox.h"
-
+#include "qt/textbridge.h"
 #include "qt/windowcontrols.h"
 
 class QAbstractButton;
 class QLabel;
 
 // The handlers' view of the main window's controls.
-class WindowNamingForm : public namer::NamingForm, public namer::OptionForm {
+class WindowNamingForm : public namer::NamingForm,
+                         public namer::OptionForm,
+                         private QAccessible::ActivationObserver {
 public:
     WindowNamingForm(const WindowControls &controls, MessageFunction showMessage);
+    ~WindowNamingForm() override;
+    WindowNamingForm(const WindowNamingForm &) = delete;
+    WindowNamingForm &operator=(const WindowNamingForm &) = delete;
 
     // How a missing surname is reported: showMessage unless replaced.
     void setMessageFunction(MessageFunction function);
@@ -38,10 +46,15 @@ public:
     void endProgram(int32_t status) override;
 
 private:
+    // A screen reader that starts after a run learns of its names too.
+    void accessibilityActiveChanged(bool active) override;
+    void describeResults();
     QLabel *slotLabel(int32_t slot) const;
     QAbstractButton *optionBox(namer::FormOption option) const;
 
     WindowControls controls;
+    // The surname is read twice and written back on every click, and every name begins with it.
+    mutable RememberingBridge surnameBridge;
     MessageFunction messageFunction;
     std::function<bool()> screenReaderActive;
 };

@@ -3,8 +3,9 @@
 # are missing; Xvfb comes with the base set for machines without a display. --package adds what
 # making the .deb needs, --test what the tests, the benchmarks and the package's checks need,
 # --windows what building and testing the Windows program needs, --fresh-root what
-# tools/fresh-root-test.sh needs. Runs apt-get as root, or through sudo for an ordinary user;
-# apt's own output goes to a log that is shown only when the installation fails.
+# tools/fresh-root-test.sh needs, --unicode what tools/make_grapheme_table.py needs. Runs apt-get
+# as root, or through sudo for an ordinary user; apt's own output goes to a log that is shown only
+# when the installation fails.
 set -euo pipefail
 
 packages=(
@@ -42,6 +43,10 @@ if [[ "${1:-}" == "--screenshot" ]]; then
 fi
 if [[ "${1:-}" == "--artwork" ]]; then
     packages+=(python3 python3-pil fonts-arphic-ukai fonts-wqy-microhei)
+fi
+# The Unicode Character Database that tools/make_grapheme_table.py reads.
+if [[ "${1:-}" == "--unicode" ]]; then
+    packages+=(python3 unicode-data)
 fi
 
 missing=()

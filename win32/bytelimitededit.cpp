@@ -2,7 +2,11 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <string_view>
+
 #include "controltext.h"
+#include "core/gbkfit.h"
 #include "core/platform/widetext.h"
 
 namespace namer::win32 {
@@ -11,6 +15,12 @@ namespace {
 
 int32_t gbkBytes(std::wstring_view text) {
     return byteLength(platform::gbkFromWide(text));
+}
+
+// The whole characters at the start of text that take at most room bytes as GbkText.
+std::wstring fitToBytes(std::wstring_view text, int32_t room) {
+    const std::u16string units(text.begin(), text.end());
+    return std::wstring(text.substr(0, fitToGbkBytes(units, room).units));
 }
 
 // The room that the edit's text leaves beside its selection, which typing or pasting replaces.
@@ -48,7 +58,8 @@ LRESULT CALLBACK limitBytes(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
             // Control characters (backspace, the editing shortcuts) pass.
             const auto typed = static_cast<wchar_t>(wParam);
             if (typed >= L' ' &&
-                gbkBytes(std::wstring_view(&typed, 1)) > roomBesideSelection(edit, limit)) {
+                fitToBytes(std::wstring_view(&typed, 1), roomBesideSelection(edit, limit))
+                    .empty()) {
                 MessageBeep(MB_OK);
                 return 0;
             }
@@ -79,19 +90,6 @@ LRESULT CALLBACK limitBytes(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 }  // namespace
-
-std::wstring fitToBytes(std::wstring_view text, int32_t room) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const bool pair = IS_HIGH_SURROGATE(text[end]) && end + 1 < text.size() &&
-                          IS_LOW_SURROGATE(text[end + 1]);
-        const size_t next = end + (pair ? 2 : 1);
-        if (gbkBytes(text.substr(0, next)) > room)
-            break;
-        end = next;
-    }
-    return std::wstring(text.substr(0, end));
-}
 
 void limitToBytes(HWND edit, int32_t maxBytes) {
     SetWindowSubclass(edit, limitBytes, 0, static_cast<DWORD_PTR>(maxBytes));

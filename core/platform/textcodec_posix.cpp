@@ -44,7 +44,10 @@ std::string convert(const Converter &converter, std::string_view input) {
         return {};
     }
     std::string output;
-    output.resize(input.size() * 4 + 4);
+    // Room for Chinese text either way (two bytes of GB18030 are three of UTF-8), which a long
+    // text mostly is; anything longer grows the buffer below. Four times the input, zeroed, made
+    // a pasted megabyte touch six.
+    output.resize(input.size() + input.size() / 2 + 4);
     char *in = const_cast<char *>(input.data());
     size_t inLeft = input.size();
     char *out = output.data();

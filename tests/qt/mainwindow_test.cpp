@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <ostream>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -452,8 +454,26 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{"intoOneChinese", u"中"_s, u"文字"_s, u"中文"_s},
                     PasteCase{"ascii", u"a"_s, u"bcdef"_s, u"abcd"_s},
                     PasteCase{"halfACharacterDoesNotFit", u"abc"_s, u"中"_s, u"abc"_s},
-                    PasteCase{"beyondGbkThenMore", {}, u"𠮷a"_s, u"𠮷"_s}),
+                    PasteCase{"beyondGbkThenMore", {}, u"𠮷a"_s, u"𠮷"_s},
+                    // Four bytes for the mark: the e would fit alone, but not as what was pasted.
+                    PasteCase{"markStaysWithItsBase", u"ab"_s, u"e\u0301"_s, u"ab"_s}),
     [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.what); });
+
+// Fitting a paste costs what fits, not what was pasted: a megabyte is gone at once. The box
+// itself takes the first 32,767 characters only, which fitting them one by one took seconds of.
+TEST_F(MainWindowTest, AMegabytePasteIntoTheMiddleBoxKeepsTwoCharactersPromptly) {
+    window.show();
+    QTest::mouseClick(control<QCheckBox>(window, u"选择框2"_s), Qt::LeftButton);
+    auto *middle = control<QLineEdit>(window, u"编辑框4"_s);
+    QGuiApplication::clipboard()->setText(QString(512 * 1024, QChar(u'李')));  // 1 MiB as GbkText
+    middle->setFocus();
+    const std::clock_t start = std::clock();
+    middle->paste();
+    // Processor time, which other programs' load hardly changes: 0.1 s here, against 4 to 9 s
+    // when the whole text was converted again for every character taken off.
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+    EXPECT_EQ(middle->text(), u"李李"_s);
+}
 
 TEST_F(MainWindowTest, SurnameBoxHasNoLimit) {
     window.show();

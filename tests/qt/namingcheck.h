@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -57,6 +58,16 @@ inline void loadListsInto(namer::ListStores &stores, const QString &folder) {
     namer::LineSequence featuredLines;
     namer::LineSequence commonLines;
     namer::loadAllLists(folder.toStdString(), stores, featuredLines, commonLines);
+}
+
+// The window as a user finds it: its lists loaded, with the files in folder, shown and active.
+template <typename Window>
+void showActiveWithLists(Window &window, const QTemporaryDir &folder) {
+    ASSERT_TRUE(folder.isValid());
+    loadListsInto(window.stores(), folder.path());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 template <typename Control = QWidget>

@@ -19,13 +19,7 @@ namespace {
 
 class ScreenReader : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        loadListsInto(window.stores(), folder.path());
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    void SetUp() override { showActiveWithLists(window, folder); }
     QWidget *control(const QString &name) const { return window.findChild<QWidget *>(name); }
     QAccessibleInterface *accessible(const QString &name) const {
         return QAccessible::queryAccessibleInterface(control(name));
@@ -34,6 +28,16 @@ protected:
     void runNames() {
         window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(u"李"_s);
         QTest::mouseClick(control(u"超级按钮1"_s), Qt::LeftButton);
+    }
+    // The group's description: the twenty names in slot order.
+    void expectNamesDescribed() const {
+        const QString description = accessible(u"分组框3"_s)->text(QAccessible::Description);
+        const QStringList names = description.split(u'，');
+        ASSERT_EQ(names.size(), 20) << description.toStdString();
+        for (int slot = 0; slot < 20; ++slot) {
+            EXPECT_EQ(names[slot],
+                      window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5))->text());
+        }
     }
 
     QTemporaryDir folder;
@@ -58,14 +62,20 @@ TEST_F(ScreenReader, LabelsAreTiedToTheirBoxes) {
 
 TEST_F(ScreenReader, TheResultGroupIsNamedAndDescribesTheNames) {
     EXPECT_EQ(accessible(u"分组框3"_s)->text(QAccessible::Name), u"起名结果"_s);
+    window.setScreenReaderQuery([] { return true; });
     runNames();
-    const QString description = accessible(u"分组框3"_s)->text(QAccessible::Description);
-    const QStringList names = description.split(u'，');
-    ASSERT_EQ(names.size(), 20) << description.toStdString();
-    for (int slot = 0; slot < 20; ++slot) {
-        EXPECT_EQ(names[slot],
-                  window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5))->text());
-    }
+    expectNamesDescribed();
+}
+
+// Without a reader the names are not joined (with a long surname they come to megabytes); a
+// reader that starts later finds them all the same.
+TEST_F(ScreenReader, AReaderThatStartsAfterARunLearnsItsNames) {
+    window.setScreenReaderQuery([] { return false; });
+    runNames();
+    EXPECT_EQ(accessible(u"分组框3"_s)->text(QAccessible::Description), QString());
+    QAccessible::setActive(true);
+    expectNamesDescribed();
+    QAccessible::setActive(false);
 }
 
 // With a screen reader the focus moves to the results, which makes it speak their name and

@@ -1,10 +1,7 @@
 // A long session in one process: many naming runs and clock ticks leave memory flat.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -14,28 +11,11 @@
 #include "qt/mainwindow.h"
 #include "qt/statusclock.h"
 #include "tests/qt/namingcheck.h"
+#include "tests/qt/processmemory.h"
 
 using namespace Qt::StringLiterals;
 
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer holds freed blocks back to catch their use, and they stay resident until its
-// quarantine is full: how soon depends on how much a run frees, not on whether memory is kept.
-// This test measures what is kept, so here blocks are recycled at once; the other tests keep the
-// quarantine, and LeakSanitizer still checks this one at exit.
-extern "C" const char *__asan_default_options() {
-    return "quarantine_size_mb=0";
-}
-#endif
-
 namespace {
-
-// The resident memory of this process, in KiB.
-long residentKiB() {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 TEST(Soak, HundredThousandRunsAndTicksKeepMemoryFlat) {
     QTemporaryDir folder;

@@ -4,37 +4,11 @@
 #include <string>
 
 #include "../core/exitstatus.h"
-#include "bytelimitededit.h"
-#include "core/platform/widetext.h"
-#include "datepicker.h"
 #include "linkopener.h"
 #include "windowfailure.h"
 
 namespace namer::win32 {
 namespace {
-
-struct FitCase {
-    const char *what;
-    std::wstring text;
-    int32_t room;
-    std::wstring fitting;
-    friend std::ostream &operator<<(std::ostream &os, const FitCase &c) { return os << c.what; }
-};
-
-class FitToBytes : public testing::TestWithParam<FitCase> {};
-
-TEST_P(FitToBytes, KeepsWholeCharactersThatFit) {
-    EXPECT_EQ(fitToBytes(GetParam().text, GetParam().room), GetParam().fitting);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pastes, FitToBytes,
-    testing::Values(FitCase{"twoChineseFitFour", L"宝宝", 4, L"宝宝"},
-                    FitCase{"thirdChineseRefused", L"宝宝起", 4, L"宝宝"},
-                    FitCase{"halfACharacterNever", L"a宝宝", 4, L"a宝"},
-                    FitCase{"fourAscii", L"abcde", 4, L"abcd"}, FitCase{"noRoom", L"宝", 1, L""},
-                    FitCase{"negativeRoom", L"a", -2, L""}, FitCase{"emptyText", L"", 4, L""}),
-    [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.what); });
 
 struct CommandCase {
     const char *what;
