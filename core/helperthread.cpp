@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,12 +36,29 @@ bool onHelperThread() {
 
 }  // namespace
 
-HelperThread::HelperThread(std::function<void()> task) : work(std::move(task)) {
+// Kept apart from the HelperThread, so that the thread's own view of it never moves.
+struct HelperThread::State {
+    explicit State(std::function<void()> task) : work(std::move(task)) {}
+
+    // On the helper's thread: the work, then the word that it has finished.
+    void run();
+    // Until the helper has finished or some helper has handed over a report, which is then
+    // reported on this thread.
+    void awaitFinish();
+
+    std::function<void()> work;
+    bool finished = false;  // guarded by the hand-over's lock
+    std::thread thread;
+};
+
+HelperThread::HelperThread(std::function<void()> task)
+    : state(std::make_unique<State>(std::move(task))) {
     try {
         // Held until the thread is listed, so that it cannot report before it counts as a helper.
         const std::lock_guard lock(handOverLock);
-        thread = std::thread([this] { run(); });
-        helperThreads.push_back(thread.get_id());
+        State *helper = state.get();
+        helper->thread = std::thread([helper] { helper->run(); });
+        helperThreads.push_back(helper->thread.get_id());
     } catch (const std::system_error &) {
         // No thread to be had: wait does the work itself.
     }
@@ -50,7 +68,7 @@ HelperThread::~HelperThread() {
     wait();
 }
 
-void HelperThread::run() {
+void HelperThread::State::run() {
     {
         // Waits for the list above.
         const std::lock_guard lock(handOverLock);
@@ -62,16 +80,16 @@ void HelperThread::run() {
 }
 
 void HelperThread::wait() {
-    if (thread.joinable()) {
-        awaitFinish();
-        thread.join();
-    } else if (work) {
-        work();
+    if (state->thread.joinable()) {
+        state->awaitFinish();
+        state->thread.join();
+    } else if (state->work) {
+        state->work();
     }
-    work = nullptr;
+    state->work = nullptr;
 }
 
-void HelperThread::awaitFinish() {
+void HelperThread::State::awaitFinish() {
     std::unique_lock lock(handOverLock);
     handOverChanged.wait(lock, [this] { return finished || handedOver; });
     if (handedOver) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <thread>
+#include <memory>
 
 #include "core/gbktext.h"
 
@@ -25,15 +25,8 @@ public:
     void wait();
 
 private:
-    // On the helper's thread: the work, then the word that it has finished.
-    void run();
-    // Until the helper has finished or some helper has handed over a report, which is then
-    // reported on this thread.
-    void awaitFinish();
-
-    std::function<void()> work;
-    bool finished = false;  // guarded by the hand-over's lock
-    std::thread thread;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 // For fatalError off the user-interface thread: on a helper's thread, leaves the report for the

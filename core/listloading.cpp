@@ -1,5 +1,7 @@
 #include "core/listloading.h"
 
+#include <utility>
+
 namespace namer {
 
 namespace {
@@ -44,6 +46,18 @@ void loadAllLists(const std::optional<std::string> &folder, ListStores &stores,
     commonLines.clear();
     featuredLines.clear();
     loadPair(folder, ListId::azz, ListId::ahz, stores, featuredLines, commonLines);
+}
+
+ListLoading::ListLoading(std::optional<std::string> listFolder)
+    : folder(std::move(listFolder)),
+      loading([this] { loadAllLists(folder, loaded, featured, common); }) {}
+
+void ListLoading::finishInto(ListStores &stores, LineSequence &featuredLines,
+                             LineSequence &commonLines) {
+    loading.wait();
+    stores = std::move(loaded);
+    featuredLines = std::move(featured);
+    commonLines = std::move(common);
 }
 
 }  // namespace namer

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/characterlists.h"
+#include "core/helperthread.h"
 #include "core/listfiles.h"
 
 namespace namer {
@@ -22,5 +23,27 @@ void readBackList(const std::optional<std::string> &path, ListId id, LineSequenc
 // fills its store from its built-in bytes instead, so no store is left without characters.
 void loadAllLists(const std::optional<std::string> &folder, ListStores &stores,
                   LineSequence &featuredLines, LineSequence &commonLines);
+
+// loadAllLists begun on a helper thread when made, so that writing and flushing the files
+// overlaps the building of the window. Nothing else touches the files or the stores it fills,
+// and nothing can see them before finishInto hands them over.
+class ListLoading {
+public:
+    explicit ListLoading(std::optional<std::string> listFolder);
+    ListLoading(const ListLoading &) = delete;
+    ListLoading &operator=(const ListLoading &) = delete;
+
+    // Waits until the loading has ended, then gives stores the filled stores and the two
+    // sequences the lines read last. Once only.
+    void finishInto(ListStores &stores, LineSequence &featuredLines, LineSequence &commonLines);
+
+private:
+    std::optional<std::string> folder;
+    ListStores loaded;
+    LineSequence featured;
+    LineSequence common;
+    // Last, so that it begins once the rest is made and has ended before the rest goes.
+    HelperThread loading;
+};
 
 }  // namespace namer

@@ -3,15 +3,15 @@
 namespace namer {
 
 void onOption1Clicked(OptionForm &form) {
-    form.setChecked(FormOption::oneCharacter, true);
-    form.setChecked(FormOption::twoCharacters, false);
+    form.setChecked(ModeBox::oneCharacter, true);
+    form.setChecked(ModeBox::twoCharacters, false);
     form.setMiddleEnabled(false);
     form.setMiddleText(GbkText());
 }
 
 void onOption2Clicked(OptionForm &form) {
-    form.setChecked(FormOption::twoCharacters, true);
-    form.setChecked(FormOption::oneCharacter, false);
+    form.setChecked(ModeBox::twoCharacters, true);
+    form.setChecked(ModeBox::oneCharacter, false);
     form.setMiddleEnabled(true);
 }
 

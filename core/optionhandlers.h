@@ -3,9 +3,12 @@
 #include <cstdint>
 
 #include "core/gbktext.h"
-#include "core/namegenerator.h"
 
 namespace namer {
+
+// The two check boxes that choose the mode: 选择框1 (one-character name) and 选择框2
+// (two-character name).
+enum class ModeBox { oneCharacter, twoCharacters };
 
 // What the option and close handlers need of the main window: the check boxes 选择框1 and
 // 选择框2, the middle-character box 编辑框4, and the end of the program. Setting a state raises
@@ -14,8 +17,7 @@ class OptionForm {
 public:
     virtual ~OptionForm() = default;
 
-    // option is FormOption::oneCharacter or FormOption::twoCharacters.
-    virtual void setChecked(FormOption option, bool checked) = 0;
+    virtual void setChecked(ModeBox box, bool checked) = 0;
     virtual void setMiddleEnabled(bool enabled) = 0;
     virtual void setMiddleText(const GbkText &text) = 0;
     // Ends the program with status after the exit clean-up; the handler returns to the event

@@ -1,6 +1,7 @@
 // The global operator new family, replaced so that memory running out anywhere in the program
 // ends in the fatal error report with the number of bytes asked for. None of them returns null
 // or throws: the report ends the process.
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,10 @@ thread_local bool reportingHere = false;
 }
 
 // malloc has no portable aligned form (aligned_alloc is missing on Windows), so an over-aligned
-// block is cut out of a larger one, with the pointer malloc gave stored just before it.
+// block is cut out of a larger one, with the pointer malloc gave stored just before it. The block
+// is aligned at least as a pointer is, so that the stored pointer is too.
 void *allocateAligned(std::size_t bytes, std::size_t alignment) {
+    alignment = std::max(alignment, alignof(void *));
     const std::size_t extra = alignment + sizeof(void *);
     if (bytes > SIZE_MAX - extra)
         return nullptr;

@@ -1,7 +1,5 @@
 #include "core/startup.h"
 
-#include <utility>
-
 #include "core/listloading.h"
 #include "core/platform/clock.h"
 #include "core/random.h"
@@ -22,22 +20,11 @@ void releaseListLines() {
     LineSequence().swap(commonLines);
 }
 
-ListLoading::ListLoading(std::optional<std::string> listFolder)
-    : folder(std::move(listFolder)),
-      loading([this] { loadAllLists(folder, loaded, featured, common); }) {}
-
-void ListLoading::finishInto(ListStores &stores) {
-    loading.wait();
-    stores = std::move(loaded);
-    featuredLines = std::move(featured);
-    commonLines = std::move(common);
-}
-
 void onMainWindowCreated(StartupView &window, ListLoading &lists) {
     seedRandom(platform::uptimeMs());
     window.attachTooltip(FixedTooltip::closeButton, GbkText(texts::closeButtonTip));
     window.attachTooltip(FixedTooltip::startButton, GbkText(texts::startButtonTip));
-    lists.finishInto(window.stores());
+    lists.finishInto(window.stores(), featuredLines, commonLines);
 }
 
 void onMainWindowCreated(StartupView &window, const std::optional<std::string> &listFolder) {

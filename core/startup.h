@@ -5,8 +5,9 @@
 
 #include "core/characterlists.h"
 #include "core/gbktext.h"
-#include "core/helperthread.h"
 #include "core/listfiles.h"
+#include "core/listloading.h"
+#include "core/platform/listfolder.h"
 
 namespace namer {
 
@@ -26,29 +27,6 @@ public:
     virtual void attachTooltip(FixedTooltip control, const GbkText &text) = 0;
 };
 
-// Start-up's list loading (loadAllLists: each list written into listFolder, read back and its
-// store filled, the girls' pair before the boys'), begun on a helper thread when made, so that
-// writing and flushing the files overlaps the building of the window. Nothing else touches the
-// files or the stores it fills, and nothing can see them before finishInto hands them over.
-class ListLoading {
-public:
-    explicit ListLoading(std::optional<std::string> listFolder);
-    ListLoading(const ListLoading &) = delete;
-    ListLoading &operator=(const ListLoading &) = delete;
-
-    // Waits until the loading has ended, then gives stores the filled stores and keeps the lines
-    // read last until releaseListLines. Once only.
-    void finishInto(ListStores &stores);
-
-private:
-    std::optional<std::string> folder;
-    ListStores loaded;
-    LineSequence featured;
-    LineSequence common;
-    // Last, so that it begins once the rest is made and has ended before the rest goes.
-    HelperThread loading;
-};
-
 // The main window's created event, before the window is shown: seeds the random generator from
 // the uptime, attaches "关闭软件." to the close button and "开始起名字." to the start button, then
 // fills the window's stores from lists, the loading begun earlier. Without a folder every store
@@ -56,5 +34,18 @@ private:
 void onMainWindowCreated(StartupView &window, ListLoading &lists);
 // The same with the loading begun and ended here.
 void onMainWindowCreated(StartupView &window, const std::optional<std::string> &listFolder);
+
+// The start of the program once the toolkit stands and the fatal error box is installed, the
+// same in both front ends: the list loading begins (only now, since a toolkit that cannot start
+// ends the process at once), makeWindow builds the window meanwhile, the window's created event
+// takes the loaded stores, and the window is shown. Returns the window that makeWindow made.
+template <typename MakeWindow>
+auto startMainWindow(MakeWindow makeWindow) {
+    ListLoading lists(platform::listFolder());
+    auto window = makeWindow();
+    onMainWindowCreated(*window, lists);
+    window->show();
+    return window;
+}
 
 }  // namespace namer

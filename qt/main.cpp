@@ -1,8 +1,8 @@
 #include <cstdlib>
+#include <memory>
 
 #include <QApplication>
 
-#include "core/platform/listfolder.h"
 #include "core/startup.h"
 #include "qt/fatalerrorbox.h"
 #include "qt/mainwindow.h"
@@ -16,12 +16,6 @@ int main(int argc, char *argv[]) {
     // Before any helper thread begins, so that a report made on one reaches the user too.
     installFatalErrorBox();
     installToolkitTranslations();
-    // Begun only once the toolkit stands, since a toolkit that cannot start (no display) ends the
-    // process at once; the list files are then written and read back while the window is built,
-    // and the window takes the stores before it is shown.
-    namer::ListLoading lists(namer::platform::listFolder());
-    MainWindow window;
-    namer::onMainWindowCreated(window, lists);
-    window.show();
+    const auto window = namer::startMainWindow([] { return std::make_unique<MainWindow>(); });
     return app.exec();
 }

@@ -60,8 +60,9 @@ bool WindowNamingForm::isChecked(namer::FormOption option) const {
     return optionBox(option)->isChecked();
 }
 
-void WindowNamingForm::setChecked(namer::FormOption option, bool checked) {
-    optionBox(option)->setChecked(checked);
+void WindowNamingForm::setChecked(namer::ModeBox box, bool checked) {
+    (box == namer::ModeBox::oneCharacter ? controls.oneCharacterBox : controls.twoCharactersBox)
+        ->setChecked(checked);
 }
 
 void WindowNamingForm::setMiddleEnabled(bool enabled) {

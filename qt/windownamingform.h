@@ -40,7 +40,7 @@ public:
     void showResultGroup() override;
     void showMessage(const namer::GbkText &text, const namer::GbkText &title) override;
 
-    void setChecked(namer::FormOption option, bool checked) override;
+    void setChecked(namer::ModeBox box, bool checked) override;
     void setMiddleEnabled(bool enabled) override;
     void setMiddleText(const namer::GbkText &text) override;
     void endProgram(int32_t status) override;

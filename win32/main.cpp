@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <memory>
 
-#include "core/platform/listfolder.h"
 #include "core/startup.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -25,9 +25,9 @@ int runEventLoop(HWND window) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     std::atexit(namer::releaseListLines);
+    // Before any helper thread begins, so that a report made on one reaches the user too.
     namer::win32::installFatalErrorBox();
-    namer::win32::MainWindow window(instance);
-    namer::onMainWindowCreated(window, namer::platform::listFolder());
-    window.show();
-    return runEventLoop(window.handle());
+    const auto window = namer::startMainWindow(
+        [instance] { return std::make_unique<namer::win32::MainWindow>(instance); });
+    return runEventLoop(window->handle());
 }

@@ -35,8 +35,10 @@ bool WindowForm::isChecked(FormOption option) const {
     return SendMessageW(optionBox(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void WindowForm::setChecked(FormOption option, bool checked) {
-    SendMessageW(optionBox(option), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+void WindowForm::setChecked(ModeBox box, bool checked) {
+    const HWND checkBox =
+        box == ModeBox::oneCharacter ? controls_.oneCharacterBox : controls_.twoCharactersBox;
+    SendMessageW(checkBox, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void WindowForm::setMiddleEnabled(bool enabled) {

@@ -36,7 +36,7 @@ public:
     void showResultGroup() override;
     void showMessage(const GbkText &text, const GbkText &title) override;
 
-    void setChecked(FormOption option, bool checked) override;
+    void setChecked(ModeBox box, bool checked) override;
     void setMiddleEnabled(bool enabled) override;
     void setMiddleText(const GbkText &text) override;
     // Ends the event loop with status; the program's entry then returns it.

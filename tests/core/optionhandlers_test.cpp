@@ -27,8 +27,8 @@ public:
     OptionState state;
     std::optional<int32_t> endStatus;
 
-    void setChecked(FormOption option, bool checked) override {
-        (option == FormOption::oneCharacter ? state.oneCharacter : state.twoCharacters) = checked;
+    void setChecked(ModeBox box, bool checked) override {
+        (box == ModeBox::oneCharacter ? state.oneCharacter : state.twoCharacters) = checked;
     }
     void setMiddleEnabled(bool enabled) override { state.middleEnabled = enabled; }
     void setMiddleText(const GbkText &text) override { state.middle = text; }
