@@ -6,6 +6,7 @@
 
 #include "core/characterlists.h"
 #include "core/listfiles.h"
+#include "core/listloading.h"
 
 // Stores filled as start-up fills them from the built-in lists; a list with an entry in files is
 // filled from that entry's bytes instead, as from a file that start-up honours.
@@ -17,6 +18,15 @@ inline namer::ListStores builtInStores(const std::map<namer::ListId, std::string
         const std::string_view bytes = file != files.end() ? file->second : list.bytes;
         namer::fillStore(stores[id], namer::splitListLines(bytes), list.fill);
     }
+    return stores;
+}
+
+// Fresh stores after start-up's list loading with the list files in folder.
+inline namer::ListStores storesLoadedFrom(const std::string &folder) {
+    namer::ListStores stores;
+    namer::LineSequence featuredLines;
+    namer::LineSequence commonLines;
+    namer::loadAllLists(folder, stores, featuredLines, commonLines);
     return stores;
 }
 
