@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "builtinstores.h"
-#include "core/listloading.h"
+#include "core/listfiles.h"
+#include "olderversion.h"
 #include "tempfolder.h"
 
 namespace namer {
@@ -23,11 +24,7 @@ namespace {
     if (read(startSignal, &go, 1) != 1) {
         _exit(2);
     }
-    ListStores stores;
-    LineSequence featuredLines;
-    LineSequence commonLines;
-    loadAllLists(folder, stores, featuredLines, commonLines);
-    _exit(holdBuiltInLists(stores) ? 0 : 1);
+    _exit(holdBuiltInLists(storesLoadedFrom(folder)) ? 0 : 1);
 }
 
 TEST(ConcurrentStarts, EightStartsOnOneFolderAllFillEveryStore) {
@@ -65,10 +62,7 @@ TEST(ConcurrentStarts, ReadersNeverSeeATornFile) {
     TempFolder folder;
     const std::string path = folder.file("nzz.txt");
     const std::string first(characterList(ListId::nzz).bytes);
-    std::string second = first;
-    for (char &byte : second) {
-        byte = byte == '\r' || byte == '\n' ? byte : 'x';
-    }
+    const std::string second = olderVersionOf(first);
     const LineSequence firstLines = splitListLines(first);
     const LineSequence secondLines = splitListLines(second);
     ASSERT_TRUE(writeWholeFile(path, first));

@@ -15,7 +15,7 @@
 
 #include "builtinstores.h"
 #include "casename.h"
-#include "core/listloading.h"
+#include "olderversion.h"
 #include "tempfolder.h"
 #include "withoutunnamedfiles.h"
 
@@ -45,11 +45,8 @@ public:
             if (withoutUnnamedFiles && !refuseUnnamedTemporaryFiles()) {
                 _exit(2);
             }
-            ListStores stores;
-            LineSequence featuredLines;
-            LineSequence commonLines;
             const bool begun = write(report[1], "b", 1) == 1;
-            loadAllLists(folder, stores, featuredLines, commonLines);
+            const ListStores stores = storesLoadedFrom(folder);
             const bool ended = write(report[1], "e", 1) == 1;
             _exit(begun && ended && holdBuiltInLists(stores) ? 0 : 1);
         }
@@ -97,15 +94,6 @@ int temporariesIn(const std::string &folder) {
         count += entry.path().extension() == ".tmp" ? 1 : 0;
     }
     return count;
-}
-
-// A version of a list that differs from the built-in one in every byte but the line ends.
-std::string olderVersionOf(std::string_view bytes) {
-    std::string older(bytes);
-    for (char &byte : older) {
-        byte = byte == '\r' || byte == '\n' ? byte : 'x';
-    }
-    return older;
 }
 
 class KilledStarts : public testing::TestWithParam<FileSystemCase> {

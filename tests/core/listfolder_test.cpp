@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"absoluteWithoutHome", "/srv/data", "", "/srv/data/tavelin-namer"},
         FolderCase{"neitherSet", "", "", std::nullopt},
         FolderCase{"relativeHome", "", "mei", std::nullopt}),
-    [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "builtinstores.h"
 #include "core/fatalerror.h"
 #include "core/listfiles.h"
 #include "core/namegenerator.h"
@@ -52,14 +53,6 @@ public:
         messages.emplace_back(text, title);
     }
 };
-
-ListStores builtInStores() {
-    ListStores stores;
-    for (ListId id : allLists()) {
-        fillStore(stores[id], splitListLines(characterList(id).bytes), characterList(id).fill);
-    }
-    return stores;
-}
 
 GbkText lineOf(ListId id, int32_t line) {
     return splitListLines(characterList(id).bytes).at(static_cast<size_t>(line - 1));

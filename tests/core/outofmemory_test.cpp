@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "casename.h"
 #include "core/fatalerror.h"
 #include "exitstatus.h"
 
@@ -49,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [] { return ::operator new(hugeSize, wide, std::nothrow); }},
         AllocationCase{"nothrowAlignedArray",
                        [] { return ::operator new[](hugeSize, wide, std::nothrow); }}),
-    [](const testing::TestParamInfo<AllocationCase> &info) {
-        return std::string(info.param.what);
-    });
+    CaseName());
 
 void exitSeven(int32_t, const namer::GbkText &) {
     std::_Exit(7);

@@ -14,6 +14,7 @@
 #include "qt/fatalerrorbox.h"
 #include "qt/mainwindow.h"
 #include "tests/core/allocationfailure.h"
+#include "tests/core/casename.h"
 #include "tests/qt/fatalerrorboxprobe.h"
 
 using namespace std::chrono_literals;
@@ -61,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Helpers, HelperOutOfMemoryDeathTest,
                                                         arm();
                                                         MainWindow window;
                                                     }}),
-                         [](const testing::TestParamInfo<HelperCase> &info) {
-                             return std::string(info.param.what);
-                         });
+                         CaseName());
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "qt/longtextedit.h"
 #include "qt/look.h"
+#include "tests/core/casename.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawingCase{"cursorAfterLatinBeforeChinese", latin + u"李李"_s, 5000, 0},
                     DrawingCase{"cursorAfterChineseBeforeLatin", chinese + u"ab"_s, 5000, 0},
                     DrawingCase{"selection", chinese, 2, 3}),
-    [](const testing::TestParamInfo<DrawingCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "qt/birthdaybox.h"
 #include "qt/look.h"
 #include "qt/mainwindow.h"
+#include "tests/core/casename.h"
 #include "typing.h"
 
 using namespace Qt::StringLiterals;
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       {}},
         InterlockCase{"disabledMiddleTakesNoTyping", {Step::typeMiddle}, true, false, {}}),
-    [](const testing::TestParamInfo<InterlockCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST_F(MainWindowTest, SettingACheckedStateIsNoClick) {
     control<QCheckBox>(window, u"选择框2"_s)->setChecked(true);
@@ -392,72 +393,58 @@ TEST_F(MainWindowTest, SexButtonsExcludeEachOther) {
     EXPECT_FALSE(girl->isChecked());
 }
 
-struct LimitCase {
+enum class Entry { typed, pasted };
+
+struct MiddleBoxCase {
     const char *what;
-    QString typed;
+    Entry entry;
+    QString before;
+    QString entered;
     QString kept;
 
-    friend std::ostream &operator<<(std::ostream &os, const LimitCase &c) { return os << c.what; }
+    friend std::ostream &operator<<(std::ostream &os, const MiddleBoxCase &c) {
+        return os << c.what;
+    }
 };
 
-class MiddleBoxLimit : public testing::TestWithParam<LimitCase> {
+class MiddleBoxLimit : public testing::TestWithParam<MiddleBoxCase> {
 protected:
     MainWindow window;
 };
 
+// Typed into the box after what it holds, or pasted there, the text keeps what fits in four GBK
+// bytes: typing refuses a character that does not fit, and a paste longer than the box allows
+// keeps what fits, as the platform's edit control does.
 TEST_P(MiddleBoxLimit, HoldsAtMostFourGbkBytes) {
     window.show();
     QTest::mouseClick(control<QCheckBox>(window, u"选择框2"_s), Qt::LeftButton);
     auto *middle = control<QLineEdit>(window, u"编辑框4"_s);
-    typeInto(middle, GetParam().typed);
-    EXPECT_EQ(middle->text(), GetParam().kept);
-}
-
-INSTANTIATE_TEST_SUITE_P(Typing, MiddleBoxLimit,
-                         testing::Values(LimitCase{"twoChinese", u"中文"_s, u"中文"_s},
-                                         LimitCase{"thirdChineseRefused", u"中文字"_s, u"中文"_s},
-                                         LimitCase{"fifthAsciiRefused", u"abcde"_s, u"abcd"_s},
-                                         LimitCase{"mixed", u"a中文"_s, u"a中"_s},
-                                         LimitCase{"blank", u" "_s, u" "_s},
-                                         // Four bytes in GB18030: it fills the box alone.
-                                         LimitCase{"beyondGbk", u"𠮷a"_s, u"𠮷"_s}),
-                         [](const testing::TestParamInfo<LimitCase> &info) {
-                             return std::string(info.param.what);
-                         });
-
-struct PasteCase {
-    const char *what;
-    QString before;
-    QString pasted;
-    QString kept;
-    friend std::ostream &operator<<(std::ostream &os, const PasteCase &c) { return os << c.what; }
-};
-
-class MiddleBoxPaste : public testing::TestWithParam<PasteCase> {
-protected:
-    MainWindow window;
-};
-
-// A paste longer than the box allows keeps what fits, as the platform's edit control does.
-TEST_P(MiddleBoxPaste, KeepsWhatFits) {
-    window.show();
-    QTest::mouseClick(control<QCheckBox>(window, u"选择框2"_s), Qt::LeftButton);
-    auto *middle = control<QLineEdit>(window, u"编辑框4"_s);
     typeInto(middle, GetParam().before);
-    middle->insert(GetParam().pasted);
+    if (GetParam().entry == Entry::typed)
+        typeInto(middle, GetParam().entered);
+    else
+        middle->insert(GetParam().entered);
     EXPECT_EQ(middle->text(), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pastes, MiddleBoxPaste,
-    testing::Values(PasteCase{"threeChinese", {}, u"中文字"_s, u"中文"_s},
-                    PasteCase{"intoOneChinese", u"中"_s, u"文字"_s, u"中文"_s},
-                    PasteCase{"ascii", u"a"_s, u"bcdef"_s, u"abcd"_s},
-                    PasteCase{"halfACharacterDoesNotFit", u"abc"_s, u"中"_s, u"abc"_s},
-                    PasteCase{"beyondGbkThenMore", {}, u"𠮷a"_s, u"𠮷"_s},
-                    // Four bytes for the mark: the e would fit alone, but not as what was pasted.
-                    PasteCase{"markStaysWithItsBase", u"ab"_s, u"e\u0301"_s, u"ab"_s}),
-    [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.what); });
+    TypedAndPasted, MiddleBoxLimit,
+    testing::Values(
+        MiddleBoxCase{"twoChinese", Entry::typed, {}, u"中文"_s, u"中文"_s},
+        MiddleBoxCase{"thirdChineseRefused", Entry::typed, {}, u"中文字"_s, u"中文"_s},
+        MiddleBoxCase{"fifthAsciiRefused", Entry::typed, {}, u"abcde"_s, u"abcd"_s},
+        MiddleBoxCase{"mixed", Entry::typed, {}, u"a中文"_s, u"a中"_s},
+        MiddleBoxCase{"blank", Entry::typed, {}, u" "_s, u" "_s},
+        // Four bytes in GB18030: it fills the box alone.
+        MiddleBoxCase{"beyondGbk", Entry::typed, {}, u"𠮷a"_s, u"𠮷"_s},
+        MiddleBoxCase{"threeChinesePasted", Entry::pasted, {}, u"中文字"_s, u"中文"_s},
+        MiddleBoxCase{"pastedIntoOneChinese", Entry::pasted, u"中"_s, u"文字"_s, u"中文"_s},
+        MiddleBoxCase{"asciiPasted", Entry::pasted, u"a"_s, u"bcdef"_s, u"abcd"_s},
+        MiddleBoxCase{"halfACharacterDoesNotFit", Entry::pasted, u"abc"_s, u"中"_s, u"abc"_s},
+        MiddleBoxCase{"beyondGbkThenMorePasted", Entry::pasted, {}, u"𠮷a"_s, u"𠮷"_s},
+        // Four bytes for the mark: the e would fit alone, but not as what was pasted.
+        MiddleBoxCase{"markStaysWithItsBase", Entry::pasted, u"ab"_s, u"e\u0301"_s, u"ab"_s}),
+    CaseName());
 
 // Fitting a paste costs what fits, not what was pasted: a megabyte is gone at once. The box
 // itself takes the first 32,767 characters only, which fitting them one by one took seconds of.
@@ -547,15 +534,15 @@ TEST_P(SurfaceDrag, MovesTheWindowOnlyFromItsSurface) {
     EXPECT_EQ(window.pos(), c.moves ? start + offset : start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, SurfaceDrag,
-    testing::Values(DragCase{"background", u"图片框1"_s, {100, 300}, true},
-                    DragCase{"groupBox", u"分组框1"_s, {178, 112}, true},
-                    DragCase{"label", u"标签2"_s, {10, 12}, true},
-                    DragCase{"disabledMiddleBox", u"编辑框4"_s, {35, 10}, true},
-                    DragCase{"surnameBox", u"编辑框1"_s, {35, 10}, false},
-                    DragCase{"title", u"透明标签2"_s, {184, 23}, false},
-                    DragCase{"statusBar", u"状态条1"_s, {300, 10}, false}),
-    [](const testing::TestParamInfo<DragCase> &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Presses, SurfaceDrag,
+                         testing::Values(DragCase{"background", u"图片框1"_s, {100, 300}, true},
+                                         DragCase{"groupBox", u"分组框1"_s, {178, 112}, true},
+                                         DragCase{"label", u"标签2"_s, {10, 12}, true},
+                                         DragCase{
+                                             "disabledMiddleBox", u"编辑框4"_s, {35, 10}, true},
+                                         DragCase{"surnameBox", u"编辑框1"_s, {35, 10}, false},
+                                         DragCase{"title", u"透明标签2"_s, {184, 23}, false},
+                                         DragCase{"statusBar", u"状态条1"_s, {300, 10}, false}),
+                         CaseName());
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "qt/mainwindow.h"
 #include "qt/textbridge.h"
 #include "qt/tooltipfacility.h"
+#include "tests/core/casename.h"
 #include "typing.h"
 
 using namespace Qt::StringLiterals;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"fixedMiddleGirlWithBlankAndAscii", false, true, u"a "_s,
                              Mode::fixedMiddle},
                     ModeCase{"featuredBoy", true, true, {}, Mode::featured}, featuredGirl),
-    [](const testing::TestParamInfo<ModeCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST_F(NamingRun, NamesOfARareSurnameKeepIt) {
     chooseMode(featuredGirl);
@@ -184,13 +185,13 @@ TEST_P(Surname, IsTrimmedAndNeedsTwoBytes) {
         EXPECT_EQ(slotLabel(slot)->text(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surnames, Surname,
-    testing::Values(SurnameCase{"empty", {}, {}, false},
-                    SurnameCase{"blanksOnly", u" 　 "_s, {}, false},
-                    SurnameCase{"oneAsciiLetter", u" a "_s, u"a"_s, false},
-                    SurnameCase{"oneChineseBetweenBlanks", u"　李 "_s, u"李"_s, true},
-                    SurnameCase{"twoAsciiLetters", u"Li"_s, u"Li"_s, true}),
-    [](const testing::TestParamInfo<SurnameCase> &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Surnames, Surname,
+                         testing::Values(SurnameCase{"empty", {}, {}, false},
+                                         SurnameCase{"blanksOnly", u" 　 "_s, {}, false},
+                                         SurnameCase{"oneAsciiLetter", u" a "_s, u"a"_s, false},
+                                         SurnameCase{"oneChineseBetweenBlanks", u"　李 "_s, u"李"_s,
+                                                     true},
+                                         SurnameCase{"twoAsciiLetters", u"Li"_s, u"Li"_s, true}),
+                         CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "qt/platformchoice.h"
+#include "tests/core/casename.h"
 
 namespace {
 
@@ -94,6 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"tavelin-namer", "-platform", "wayland"},
                     {"tavelin-namer", "-platform", "wayland"}},
         SessionCase{"noProgramName", nullptr, "wayland-0", ":0", {}, {}}),
-    [](const testing::TestParamInfo<SessionCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 }  // namespace

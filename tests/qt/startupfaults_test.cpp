@@ -23,6 +23,7 @@
 #include "namingcheck.h"
 #include "qt/mainwindow.h"
 #include "qt/picturebox.h"
+#include "tests/core/builtinstores.h"
 #include "tests/core/casename.h"
 #include "tests/core/filesizelimit.h"
 #include "tests/core/tempfolder.h"
@@ -172,18 +173,6 @@ const ModeCase everyMode[] = {
     {"featuredGirl", false, true, {}, Mode::featured},
 };
 
-// The stores that names must come from: the built-in lists, but for the honoured files.
-namer::ListStores expectedSources(const std::map<ListId, std::string> &honoured) {
-    namer::ListStores stores;
-    for (ListId id : namer::allLists()) {
-        const namer::CharacterList &list = namer::characterList(id);
-        const auto file = honoured.find(id);
-        const std::string_view bytes = file != honoured.end() ? file->second : list.bytes;
-        namer::fillStore(stores[id], namer::splitListLines(bytes), list.fill);
-    }
-    return stores;
-}
-
 // What the box draws itself, without its controls.
 QImage ownDrawing(QWidget &widget) {
     QImage image(widget.size(), QImage::Format_RGB32);
@@ -269,7 +258,8 @@ TEST_P(StartupFaults, StartsAndNamesInEveryMode) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(showsItsPicture(*window.findChild<PictureBox *>(u"图片框1"_s)));
 
-    const namer::ListStores sources = expectedSources(c.honoured);
+    // Names come from the built-in lists, but for the honoured files.
+    const namer::ListStores sources = builtInStores(c.honoured);
     for (const ModeCase &mode : everyMode) {
         SCOPED_TRACE(mode.what);
         chooseNamingMode(window, mode);

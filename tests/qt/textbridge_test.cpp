@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qt/textbridge.h"
+#include "tests/core/casename.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BridgeCase{"mixed", u"李 a"_s, "\xC0\xEE a"},
                     // A zero-width no-break space at the start is text, not a byte order mark.
                     BridgeCase{"leadingFeff", u"\uFEFFa"_s, "\x84\x31\x95\x33\x61"}),
-    [](const testing::TestParamInfo<BridgeCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 }  // namespace

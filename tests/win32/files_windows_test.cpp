@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "../core/casename.h"
 #include "../core/plantedtemporaries.h"
 #include "../core/tempfolder.h"
 #include "core/platform/files.h"
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     writeFile(f.file("long.txt"), std::string(17, 'x'));
                                     return f.file("long.txt");
                                 }}),
-    [](const testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST_F(WindowsFiles, ReadBackFailsWhileAnotherHandleAllowsNoWriter) {
     writeFile(list, "x");

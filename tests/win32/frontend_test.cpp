@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "../core/casename.h"
 #include "../core/exitstatus.h"
 #include "linkopener.h"
 #include "windowfailure.h"
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"noPlaceholder", L"\"C:\\b.exe\"",
                                 L"\"C:\\b.exe\" \"http://a.cn/%1\""},
                     CommandCase{"emptyCommand", L"", L""}),
-    [](const testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 // A window the platform would not make ends the program with the platform's error code.
 TEST(WindowFailureDeathTest, EndsTheProgramWithThePlatformsCode) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "../core/casename.h"
 #include "../core/tempfolder.h"
 #include "core/gbktext.h"
 #include "core/platform/clock.h"
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WideCase{"chinese", "\xB1\xA6\xB1\xA6", L"宝宝"},
                     WideCase{"fullWidthSpace", "\xA1\xA1\xD5\xC5", L"\u3000张"},
                     WideCase{"dayMark", "\xC8\xD5", L"日"}),
-    [](const testing::TestParamInfo<WideCase> &info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST(GbkWide, DropsABrokenCharacter) {
     // A lead byte at the very end has no second byte.

@@ -20,11 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "../core/builtinstores.h"
+#include "../core/casename.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "core/characterlists.h"
 #include "core/datetimetext.h"
-#include "core/listloading.h"
 #include "core/namegenerator.h"
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
@@ -399,13 +400,7 @@ struct ListCharacters {
 };
 
 ListCharacters listCharacters(bool boy) {
-    static const ListStores stores = [] {
-        ListStores loaded;
-        LineSequence featured;
-        LineSequence common;
-        loadAllLists(std::nullopt, loaded, featured, common);
-        return loaded;
-    }();
+    static const ListStores stores = builtInStores();
     ListCharacters characters;
     const ListStore &common = stores[boy ? ListId::ahz : ListId::nhz];
     for (int32_t row = 0; row < common.rowCount(); ++row)
@@ -472,9 +467,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, NamingRun,
                                          RunCase{"fixedMiddleGirl", false, true, L"宝宝"},
                                          RunCase{"oneCharacterGirl", false, false, L""},
                                          RunCase{"fixedMiddleBoy", true, true, L"文"}),
-                         [](const testing::TestParamInfo<RunCase> &info) {
-                             return std::string(info.param.what);
-                         });
+                         CaseName());
 
 class MissingSurname : public testing::TestWithParam<std::wstring> {};
 
