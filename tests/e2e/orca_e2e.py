@@ -68,7 +68,7 @@ class Speech:
                     with self.lock:
                         self.heard.append(match.group(1))
 
-    def wait_for(self, wanted, seconds=15, settle=None):
+    def wait_for(self, wanted, seconds=30, settle=None):
         """Returns the first utterance not yet waited past for which wanted(text) holds, or None
         once the time is up or, with settle, once Orca has said something other than a key's
         name and then kept quiet for settle seconds; the utterances before it count as read."""
@@ -98,10 +98,12 @@ def xdotool(*arguments):
 
 def tab_to(speech, wanted, presses):
     """Presses Tab up to presses times, until Orca speaks an utterance for which wanted holds:
-    Orca speaks each control the focus reaches, so this walks the window by ear."""
+    Orca speaks each control the focus reaches, so this walks the window by ear. Orca is taken
+    to be done with a control once it has kept quiet for a while; on a busy machine it may pause
+    for a second or more between a group's name and the control's, so the while is long."""
     for _ in range(presses):
         xdotool("key", "Tab")
-        if speech.wait_for(wanted, seconds=5, settle=0.5):
+        if speech.wait_for(wanted, seconds=30, settle=3):
             return True
     return False
 
@@ -112,7 +114,7 @@ def spoken_names(speech):
     check(group is not None, "Orca did not speak the result group's name after the run")
     if group is None:
         return []
-    names = speech.wait_for(lambda text: NAMES_SEPARATOR in text, seconds=5)
+    names = speech.wait_for(lambda text: NAMES_SEPARATOR in text, seconds=30)
     check(names is not None, "Orca did not speak the names after the result group")
     return names.rstrip(".").split(NAMES_SEPARATOR) if names else []
 
