@@ -1,5 +1,6 @@
 #include "core/gbkfit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/graphemes.h"
@@ -59,6 +60,10 @@ GbkFit fitToGbkBytes(std::u16string_view text, int32_t room) {
         fit = {end, fit.bytes + length};
     }
     return fit;
+}
+
+std::size_t firstLineLength(std::u16string_view text) {
+    return std::min(text.find_first_of(u"\r\n"), text.size());
 }
 
 }  // namespace namer

@@ -20,4 +20,8 @@ struct GbkFit {
 // one, as the "?" it becomes.
 GbkFit fitToGbkBytes(std::u16string_view text, int32_t room);
 
+// The length of text's first line, in UTF-16 code units: all of it up to its first line break
+// (CR or LF), or all of it when it has none. A one-line edit box takes no more of a paste.
+std::size_t firstLineLength(std::u16string_view text);
+
 }  // namespace namer

@@ -19,8 +19,8 @@
 #include "qt/birthdaybox.h"
 #include "qt/checkboxaccessible.h"
 #include "qt/deferredicon.h"
+#include "qt/editboxinput.h"
 #include "qt/flatbutton.h"
-#include "qt/gbklengthvalidator.h"
 #include "qt/hyperlinklabel.h"
 #include "qt/imagebutton.h"
 #include "qt/longtextedit.h"
@@ -222,9 +222,10 @@ void MainWindow::wireControls() {
         toQString(namer::GbkText(namer::texts::closeButtonTip)));
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     controls.surnameBox->setMaxLength(std::numeric_limits<int>::max());
+    controls.surnameBox->setValidator(new EditBoxInput(std::nullopt, controls.surnameBox));
     // Two Chinese characters, or four ASCII ones.
     controls.middleBox->setValidator(
-        new GbkLengthValidator(namer::design::middleBoxBytes, controls.middleBox));
+        new EditBoxInput(namer::design::middleBoxBytes, controls.middleBox));
     // The group has no caption; screen readers name it by what it holds. It can hold the focus
     // after a run (without a focus policy a group passes the focus on to its children), but is
     // no Tab stop.

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include "bytelimitededit.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "core/clocktick.h"
@@ -13,6 +12,7 @@
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
 #include "datepicker.h"
+#include "editboxinput.h"
 #include "hyperlink.h"
 #include "messagebox.h"
 #include "ownerdraw.h"

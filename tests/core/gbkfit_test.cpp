@@ -63,5 +63,26 @@ INSTANTIATE_TEST_SUITE_P(BeyondGbk, GbkFitTest,
                                                  0}),
                          CaseName());
 
+struct LineCase {
+    const char *what;
+    std::u16string text;
+    std::size_t length;
+    friend std::ostream &operator<<(std::ostream &os, const LineCase &c) { return os << c.what; }
+};
+
+class FirstLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(FirstLine, EndsAtTheFirstLineBreak) {
+    EXPECT_EQ(firstLineLength(GetParam().text), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FirstLine,
+                         testing::Values(LineCase{"noBreak", u"欧阳", 2}, LineCase{"empty", u"", 0},
+                                         LineCase{"lf", u"ab\ncd", 2},
+                                         LineCase{"crLf", u"ab\r\ncd", 2},
+                                         LineCase{"crAlone", u"a\rb\nc", 1},
+                                         LineCase{"breakFirst", u"\nab", 0}),
+                         CaseName());
+
 }  // namespace
 }  // namespace namer

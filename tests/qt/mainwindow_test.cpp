@@ -462,6 +462,46 @@ TEST_F(MainWindowTest, AMegabytePasteIntoTheMiddleBoxKeepsTwoCharactersPromptly)
     EXPECT_EQ(middle->text(), u"李李"_s);
 }
 
+struct LineBreakCase {
+    const char *what;
+    QString box;
+    QString before;
+    QString pasted;
+    QString kept;
+    friend std::ostream &operator<<(std::ostream &os, const LineBreakCase &c) {
+        return os << c.what;
+    }
+};
+
+class PastedLines : public testing::TestWithParam<LineBreakCase> {
+protected:
+    MainWindow window;
+};
+
+// Both boxes are one line: of a paste they keep the text up to its first line break, and what
+// they held after the cursor stays.
+TEST_P(PastedLines, KeepTheFirstLineOnly) {
+    window.show();
+    QTest::mouseClick(control<QCheckBox>(window, u"选择框2"_s), Qt::LeftButton);
+    auto *box = control<QLineEdit>(window, GetParam().box);
+    box->setText(GetParam().before);
+    box->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
+    box->setFocus();
+    box->paste();
+    EXPECT_EQ(box->text(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PastedLines,
+    testing::Values(
+        LineBreakCase{"surnameLf", u"编辑框1"_s, u"张王"_s, u"欧阳\n李"_s, u"张欧阳王"_s},
+        LineBreakCase{"surnameCrLf", u"编辑框1"_s, u"张"_s, u"欧阳\r\n李"_s, u"张欧阳"_s},
+        LineBreakCase{"surnameFirstLineEmpty", u"编辑框1"_s, u"张"_s, u"\n李"_s, u"张"_s},
+        LineBreakCase{"middleLf", u"编辑框4"_s, u"a"_s, u"文\n字"_s, u"a文"_s},
+        LineBreakCase{"middleCr", u"编辑框4"_s, u"ab"_s, u"c\rd"_s, u"acb"_s}),
+    CaseName());
+
 TEST_F(MainWindowTest, SurnameBoxHasNoLimit) {
     window.show();
     const QString longSurname(300, u'姓');

@@ -1,4 +1,4 @@
-#include "bytelimitededit.h"
+#include "editboxinput.h"
 
 #include <commctrl.h>
 
@@ -46,7 +46,7 @@ std::wstring clipboardLine(HWND owner) {
         }
     }
     CloseClipboard();
-    return text.substr(0, text.find_first_of(L"\r\n"));
+    return text.substr(0, firstLineLength(std::u16string(text.begin(), text.end())));
 }
 
 LRESULT CALLBACK limitBytes(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
