@@ -19,6 +19,8 @@ std::atomic<FatalErrorHandler> installedHandler = nullptr;
 std::atomic<std::thread::id> handlerThread;
 // Set by the first report, which is to end the process.
 std::atomic_flag ending = ATOMIC_FLAG_INIT;
+// Set once the handler begins to show a report.
+std::atomic<bool> showing = false;
 
 bool onHandlerThread() {
     return handlerThread.load() == std::this_thread::get_id();
@@ -37,6 +39,7 @@ void takeTurn() {
 [[noreturn]] void report(int32_t code, const GbkText &message) {
     const FatalErrorHandler handler = installedHandler;
     if (handler != nullptr && onHandlerThread()) {
+        showing = true;
         handler(code, message);
         std::_Exit(-1);
     }
@@ -62,6 +65,10 @@ const GbkText &lineBreak() {
 FatalErrorHandler setFatalErrorHandler(FatalErrorHandler handler) {
     handlerThread = std::this_thread::get_id();
     return installedHandler.exchange(handler);
+}
+
+bool handlersStopped() {
+    return showing;
 }
 
 void fatalError(int32_t code, const GbkText &message) {

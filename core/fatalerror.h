@@ -19,6 +19,10 @@ using FatalErrorHandler = void (*)(int32_t code, const GbkText &message);
 FatalErrorHandler setFatalErrorHandler(FatalErrorHandler handler);
 [[noreturn]] void fatalError(int32_t code, const GbkText &message);
 
+// Whether the handler has begun to show a report: from then on no handler of the window runs,
+// in either front end, however the platform delivers its events meanwhile.
+bool handlersStopped();
+
 // The text of the report: "运行时出错!", then "错误代码：<code>" unless code is 0, then
 // "错误信息：<message>" unless message is empty, with CR LF line breaks.
 GbkText fatalErrorText(int32_t code, const GbkText &message);

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "core/fatalerror.h"
 #include "core/helperthread.h"
 #include "core/systemtexts.h"
 #include "core/windowdesign.h"
@@ -21,7 +22,7 @@
 #include "qt/deferredicon.h"
 #include "qt/editboxinput.h"
 #include "qt/flatbutton.h"
-#include "qt/hyperlinklabel.h"
+#include "qt/hyperlink.h"
 #include "qt/imagebutton.h"
 #include "qt/longtextedit.h"
 #include "qt/look.h"
@@ -33,9 +34,9 @@
 #include "qt/statusbar.h"
 #include "qt/statusclock.h"
 #include "qt/textbridge.h"
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 #include "qt/windowdrag.h"
-#include "qt/windownamingform.h"
+#include "qt/windowform.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,8 +182,8 @@ QWidget *MainWindow::makeControl(const namer::design::Control &designed, QWidget
         case Kind::flatButton:
             return new FlatButton(text, parent);
         case Kind::hyperlink:
-            return new HyperlinkLabel(text, QUrl(QString::fromUtf8(namer::design::makerHomePage())),
-                                      parent);
+            return new Hyperlink(text, QUrl(QString::fromUtf8(namer::design::makerHomePage())),
+                                 parent);
         case Kind::label:
             return panelLabel(text, parent);
         case Kind::resultLabel:
@@ -243,7 +244,7 @@ void MainWindow::wireControls() {
     // Its timer 时钟1 writes the date and the time into the status bar every second.
     new StatusClock(*status, status);
     dragBySurfaces();
-    namingForm = std::make_unique<WindowNamingForm>(controls, showMessage);
+    namingForm = std::make_unique<WindowForm>(controls, showMessage);
 }
 
 // The window moves when dragged by its own surface, the picture box, a group box or a label.
@@ -266,20 +267,25 @@ void MainWindow::setScreenReaderQuery(std::function<bool()> query) {
     namingForm->setScreenReaderQuery(std::move(query));
 }
 
+// Each event goes to its handler unless a fatal report is being shown.
 void MainWindow::generateNames() {
-    namer::generateNames(*namingForm, listStores);
+    if (!namer::handlersStopped())
+        namer::generateNames(*namingForm, listStores);
 }
 
 void MainWindow::onOption1Clicked() {
-    namer::onOption1Clicked(*namingForm);
+    if (!namer::handlersStopped())
+        namer::onOption1Clicked(*namingForm);
 }
 
 void MainWindow::onOption2Clicked() {
-    namer::onOption2Clicked(*namingForm);
+    if (!namer::handlersStopped())
+        namer::onOption2Clicked(*namingForm);
 }
 
 void MainWindow::onCloseClicked() {
-    namer::onCloseClicked(*namingForm);
+    if (!namer::handlersStopped())
+        namer::onCloseClicked(*namingForm);
 }
 
 void MainWindow::attachTooltip(namer::FixedTooltip control, const namer::GbkText &text) {

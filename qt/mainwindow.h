@@ -11,7 +11,7 @@
 #include "qt/messagebox.h"
 #include "qt/windowcontrols.h"
 
-class WindowNamingForm;
+class WindowForm;
 
 // The program's one window, made from the window's design: borderless, centred on the primary
 // screen, with every control in its initial state and the four list stores behind it. Controls
@@ -47,5 +47,5 @@ private:
     namer::ListStores listStores;
     WindowControls controls;
     // The generator's view of the controls, found once rather than at every click.
-    std::unique_ptr<WindowNamingForm> namingForm;
+    std::unique_ptr<WindowForm> namingForm;
 };

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "core/fatalerror.h"
 #include "core/platform/clock.h"
 
 StatusClock::StatusClock(namer::StatusBarView &statusBar, QObject *parent)
@@ -19,5 +20,6 @@ StatusClock::StatusClock(namer::StatusBarView &statusBar, namer::DateTimeSource 
 }
 
 void StatusClock::onClockTick() {
-    namer::onClockTick(statusBar, now);
+    if (!namer::handlersStopped())
+        namer::onClockTick(statusBar, now);
 }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/startup.h"
+#include "fatalerrorbox.h"
 #include "mainwindow.h"
-#include "messagebox.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include "birthdaybox.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "core/clocktick.h"
+#include "core/fatalerror.h"
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
-#include "datepicker.h"
 #include "editboxinput.h"
 #include "hyperlink.h"
-#include "messagebox.h"
 #include "ownerdraw.h"
 #include "resources.h"
 #include "statusbar.h"
@@ -63,8 +63,9 @@ MainWindow::MainWindow(HINSTANCE instance)
     const int left = (GetSystemMetrics(SM_CXSCREEN) - windowSize.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
     madeOrFatal(CreateWindowExW(WS_EX_APPWINDOW, windowClassName,
-                    platform::wideFromUtf8(design::windowTitle).c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                    left, top, windowSize.cx, windowSize.cy, nullptr, nullptr, instance, this));
+                                platform::wideFromUtf8(design::windowTitle).c_str(),
+                                WS_POPUP | WS_CLIPCHILDREN, left, top, windowSize.cx, windowSize.cy,
+                                nullptr, nullptr, instance, this));
     // For the taskbar button, task switching and the window itself.
     SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));

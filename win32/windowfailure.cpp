@@ -13,9 +13,9 @@ namespace {
 [[noreturn]] void reportLastError() {
     const DWORD error = GetLastError();
     wchar_t *described = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t *>(&described), 0, nullptr);
+    FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&described), 0, nullptr);
     std::wstring message = described != nullptr ? described : L"";
     LocalFree(described);
     while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n'))

@@ -14,15 +14,24 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// ".<fileName>.", which every temporary of that file begins with. Appended piece by piece: GCC
+// 12 at -O3 warns falsely of overlapping copies in "." + std::string(…).
+std::string temporaryPrefix(std::string_view fileName) {
+    std::string prefix(".");
+    prefix.append(fileName).append(".");
+    return prefix;
+}
+
 }  // namespace
 
 std::string temporaryName(std::string_view fileName, unsigned long writer, int attempt) {
-    return "." + std::string(fileName) + "." + std::to_string(writer) + "-" +
-           std::to_string(attempt) + std::string(suffix);
+    std::string name = temporaryPrefix(fileName);
+    name.append(std::to_string(writer)).append("-").append(std::to_string(attempt)).append(suffix);
+    return name;
 }
 
 std::optional<unsigned long> temporaryWriter(std::string_view name, std::string_view fileName) {
-    const std::string prefix = "." + std::string(fileName) + ".";
+    const std::string prefix = temporaryPrefix(fileName);
     if (!name.starts_with(prefix) || !name.ends_with(suffix)) {
         return std::nullopt;
     }

@@ -24,12 +24,13 @@ TEST(FatalErrorTextTest, ListsCodeAndMessageOnTheirOwnLines) {
 // The thread that installs describeReport.
 std::thread::id handlerThread;
 
-// Describes the report and the thread it runs on; returning from it must still end the process
-// with -1.
+// Describes the report, the thread it runs on and whether handlers are stopped while it shows;
+// returning from it must still end the process with -1.
 void describeReport(int32_t code, const GbkText &message) {
-    std::fprintf(stderr, "handler on %s: %d %s\n",
+    std::fprintf(stderr, "handler on %s%s: %d %s\n",
                  std::this_thread::get_id() == handlerThread ? "its own thread" : "another thread",
-                 code, utf8FromGbk(message).c_str());
+                 handlersStopped() ? "" : ", handlers running", code,
+                 utf8FromGbk(message).c_str());
 }
 
 // Ends the process with a status of its own, so a test can tell that it ran.
@@ -41,6 +42,9 @@ TEST(FatalErrorDeathTest, TheInstalledHandlerReportsThenTheProcessEndsWithMinusO
     const auto reportWithHandler = [](void (*report)()) {
         handlerThread = std::this_thread::get_id();
         setFatalErrorHandler(describeReport);
+        // Until a report shows, the window's handlers run.
+        if (handlersStopped())
+            std::fputs("handlers stopped before the report\n", stderr);
         report();
     };
     EXPECT_EXIT(reportWithHandler(reportTypeMismatch), exitedWithMinusOne,

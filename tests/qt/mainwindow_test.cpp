@@ -75,7 +75,7 @@ const char *qtClassOf(namer::design::Kind kind) {
         case Kind::flatButton:
             return "FlatButton";
         case Kind::hyperlink:
-            return "HyperlinkLabel";
+            return "Hyperlink";
         case Kind::label:
             return "QLabel";
         case Kind::resultLabel:

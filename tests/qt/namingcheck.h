@@ -16,7 +16,7 @@
 #include "core/characterlists.h"
 #include "core/listloading.h"
 #include "qt/textbridge.h"
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 #include "typing.h"
 
 // Drives a naming run through the main window's controls and checks its twenty names.

@@ -22,7 +22,7 @@
 #include "namingcheck.h"
 #include "qt/mainwindow.h"
 #include "qt/textbridge.h"
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 #include "tests/core/casename.h"
 #include "typing.h"
 

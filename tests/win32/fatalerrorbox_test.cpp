@@ -5,8 +5,8 @@
 
 #include "../core/exitstatus.h"
 #include "core/fatalerror.h"
+#include "fatalerrorbox.h"
 #include "fatalerrorboxprobe.h"
-#include "messagebox.h"
 
 namespace namer::win32 {
 namespace {

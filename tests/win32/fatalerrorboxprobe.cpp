@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/fatalerror.h"
 #include "core/platform/widetext.h"
-#include "messagebox.h"
 #include "remotewindow.h"
 
 namespace namer::win32 {

@@ -1,4 +1,4 @@
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 
 #include <QApplication>
 #include <QCoreApplication>

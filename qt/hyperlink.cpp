@@ -1,4 +1,4 @@
-#include "qt/hyperlinklabel.h"
+#include "qt/hyperlink.h"
 
 #include <utility>
 
@@ -18,7 +18,7 @@ const QColor visitedColour(toQRgb(namer::design::hyperlinkVisitedColour));
 
 }  // namespace
 
-HyperlinkLabel::HyperlinkLabel(const QString &text, const QUrl &target, QWidget *parent)
+Hyperlink::Hyperlink(const QString &text, const QUrl &target, QWidget *parent)
     : QLabel(text, parent), target(target), opener(&openLink) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -32,27 +32,27 @@ HyperlinkLabel::HyperlinkLabel(const QString &text, const QUrl &target, QWidget 
     updateColour();
 }
 
-void HyperlinkLabel::setOpener(Opener opener) {
+void Hyperlink::setOpener(Opener opener) {
     this->opener = std::move(opener);
 }
 
-void HyperlinkLabel::enterEvent(QEnterEvent *event) {
+void Hyperlink::enterEvent(QEnterEvent *event) {
     setHovered(true);
     QLabel::enterEvent(event);
 }
 
-void HyperlinkLabel::leaveEvent(QEvent *event) {
+void Hyperlink::leaveEvent(QEvent *event) {
     setHovered(false);
     QLabel::leaveEvent(event);
 }
 
-void HyperlinkLabel::mouseMoveEvent(QMouseEvent *event) {
+void Hyperlink::mouseMoveEvent(QMouseEvent *event) {
     // The capture delivers every move here, so leaving the rectangle ends the hover. A move
     // inside also starts it, for a pointer that arrived without an enter event.
     setHovered(rect().contains(event->position().toPoint()));
 }
 
-void HyperlinkLabel::mousePressEvent(QMouseEvent *event) {
+void Hyperlink::mousePressEvent(QMouseEvent *event) {
     // A press outside reaches us only through the capture, before a move released it; it is not
     // a press on the link.
     if (!rect().contains(event->position().toPoint())) {
@@ -63,7 +63,7 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    opener(target, [link = QPointer<HyperlinkLabel>(this)](bool opened) {
+    opener(target, [link = QPointer<Hyperlink>(this)](bool opened) {
         if (link) {
             link->visited = opened;
             link->updateColour();
@@ -71,7 +71,7 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent *event) {
     });
 }
 
-void HyperlinkLabel::setHovered(bool on) {
+void Hyperlink::setHovered(bool on) {
     if (on == hovered) {
         return;
     }
@@ -84,7 +84,7 @@ void HyperlinkLabel::setHovered(bool on) {
     updateColour();
 }
 
-void HyperlinkLabel::updateColour() {
+void Hyperlink::updateColour() {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText,
                      hovered ? hoverColour : (visited ? visitedColour : linkColour));

@@ -1,4 +1,4 @@
-#include "qt/windownamingform.h"
+#include "qt/windowform.h"
 
 #include <utility>
 
@@ -11,40 +11,40 @@
 #include <QWidget>
 
 #include "qt/textbridge.h"
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 
-WindowNamingForm::WindowNamingForm(const WindowControls &controls, MessageFunction showMessage)
+WindowForm::WindowForm(const WindowControls &controls, MessageFunction showMessage)
     : controls(controls),
       messageFunction(std::move(showMessage)),
       screenReaderActive(&QAccessible::isActive) {
     QAccessible::installActivationObserver(this);
 }
 
-WindowNamingForm::~WindowNamingForm() {
+WindowForm::~WindowForm() {
     QAccessible::removeActivationObserver(this);
 }
 
-void WindowNamingForm::setMessageFunction(MessageFunction function) {
+void WindowForm::setMessageFunction(MessageFunction function) {
     messageFunction = std::move(function);
 }
 
-void WindowNamingForm::setScreenReaderQuery(std::function<bool()> query) {
+void WindowForm::setScreenReaderQuery(std::function<bool()> query) {
     screenReaderActive = std::move(query);
 }
 
-namer::GbkText WindowNamingForm::surname() const {
+namer::GbkText WindowForm::surname() const {
     return surnameBridge.remember(controls.surnameBox->text());
 }
 
-void WindowNamingForm::setSurname(const namer::GbkText &text) {
+void WindowForm::setSurname(const namer::GbkText &text) {
     controls.surnameBox->setText(surnameBridge.remember(text));
 }
 
-namer::GbkText WindowNamingForm::middleText() const {
+namer::GbkText WindowForm::middleText() const {
     return toGbkText(controls.middleBox->text());
 }
 
-QAbstractButton *WindowNamingForm::optionBox(namer::FormOption option) const {
+QAbstractButton *WindowForm::optionBox(namer::FormOption option) const {
     switch (option) {
         case namer::FormOption::oneCharacter:
             return controls.oneCharacterBox;
@@ -56,43 +56,43 @@ QAbstractButton *WindowNamingForm::optionBox(namer::FormOption option) const {
     return nullptr;
 }
 
-bool WindowNamingForm::isChecked(namer::FormOption option) const {
+bool WindowForm::isChecked(namer::FormOption option) const {
     return optionBox(option)->isChecked();
 }
 
-void WindowNamingForm::setChecked(namer::ModeBox box, bool checked) {
+void WindowForm::setChecked(namer::ModeBox box, bool checked) {
     (box == namer::ModeBox::oneCharacter ? controls.oneCharacterBox : controls.twoCharactersBox)
         ->setChecked(checked);
 }
 
-void WindowNamingForm::setMiddleEnabled(bool enabled) {
+void WindowForm::setMiddleEnabled(bool enabled) {
     controls.middleBox->setEnabled(enabled);
 }
 
-void WindowNamingForm::setMiddleText(const namer::GbkText &text) {
+void WindowForm::setMiddleText(const namer::GbkText &text) {
     controls.middleBox->setText(toQString(text));
 }
 
-void WindowNamingForm::endProgram(int32_t status) {
+void WindowForm::endProgram(int32_t status) {
     // The event loop ends, so main returns and the window, the application and the exit
     // clean-up are taken down in order.
     QCoreApplication::exit(status);
 }
 
-QLabel *WindowNamingForm::slotLabel(int32_t slot) const {
+QLabel *WindowForm::slotLabel(int32_t slot) const {
     return slot >= 1 && slot <= namer::resultSlotCount ? controls.resultLabels[slot - 1] : nullptr;
 }
 
-void WindowNamingForm::setSlotCaption(int32_t slot, const namer::GbkText &caption) {
+void WindowForm::setSlotCaption(int32_t slot, const namer::GbkText &caption) {
     if (QLabel *label = slotLabel(slot))
         label->setText(surnameBridge.toQString(caption));
 }
 
-void WindowNamingForm::setSlotTooltip(int32_t slot, const namer::GbkText &tooltip) {
+void WindowForm::setSlotTooltip(int32_t slot, const namer::GbkText &tooltip) {
     attachTooltip(slotLabel(slot), toQString(tooltip));
 }
 
-void WindowNamingForm::showResultGroup() {
+void WindowForm::showResultGroup() {
     QWidget *group = controls.resultGroup;
     group->setVisible(true);
     // A screen reader learns of the names: they are the group's description, and the focus moves
@@ -107,18 +107,18 @@ void WindowNamingForm::showResultGroup() {
     group->setFocus(Qt::OtherFocusReason);
 }
 
-void WindowNamingForm::describeResults() {
+void WindowForm::describeResults() {
     QStringList names;
     for (const QLabel *label : controls.resultLabels)
         names.append(label->text());
     controls.resultGroup->setAccessibleDescription(names.join(u"，"));
 }
 
-void WindowNamingForm::accessibilityActiveChanged(bool active) {
+void WindowForm::accessibilityActiveChanged(bool active) {
     if (active && !controls.resultGroup->isHidden())
         describeResults();
 }
 
-void WindowNamingForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {
+void WindowForm::showMessage(const namer::GbkText &text, const namer::GbkText &title) {
     messageFunction(toQString(text), toQString(title));
 }

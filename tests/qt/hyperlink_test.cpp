@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/hyperlinklabel.h"
+#include "qt/hyperlink.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
 
     const QUrl target{QStringLiteral("https://www.example.com/")};
     QWidget window;
-    HyperlinkLabel link{QStringLiteral("Tavelin软件：www.example.com"), target, &window};
+    Hyperlink link{QStringLiteral("Tavelin软件：www.example.com"), target, &window};
     const QPoint linkCentre{66 + 139 / 2, 40 + 17 / 2};
     std::deque<bool> results;
     std::vector<QUrl> opened;

@@ -17,14 +17,14 @@ class QAbstractButton;
 class QLabel;
 
 // The handlers' view of the main window's controls.
-class WindowNamingForm : public namer::NamingForm,
-                         public namer::OptionForm,
-                         private QAccessible::ActivationObserver {
+class WindowForm : public namer::NamingForm,
+                   public namer::OptionForm,
+                   private QAccessible::ActivationObserver {
 public:
-    WindowNamingForm(const WindowControls &controls, MessageFunction showMessage);
-    ~WindowNamingForm() override;
-    WindowNamingForm(const WindowNamingForm &) = delete;
-    WindowNamingForm &operator=(const WindowNamingForm &) = delete;
+    WindowForm(const WindowControls &controls, MessageFunction showMessage);
+    ~WindowForm() override;
+    WindowForm(const WindowForm &) = delete;
+    WindowForm &operator=(const WindowForm &) = delete;
 
     // How a missing surname is reported: showMessage unless replaced.
     void setMessageFunction(MessageFunction function);

@@ -7,7 +7,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 
-#include "qt/tooltipfacility.h"
+#include "qt/tooltips.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "datepicker.h"
+#include "birthdaybox.h"
 
 #include <commctrl.h>
 
