@@ -10,8 +10,8 @@
 #include "core/gbktext.h"
 #include "core/listloading.h"
 #include "core/namegenerator.h"
+#include "core/platform/textcodec.h"
 #include "core/random.h"
-#include "core/textcodec.h"
 
 namespace namer {
 namespace {

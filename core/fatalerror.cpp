@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "core/helperthread.h"
+#include "core/platform/textcodec.h"
 #include "core/systemtexts.h"
-#include "core/textcodec.h"
 
 namespace namer {
 

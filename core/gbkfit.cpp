@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/graphemes.h"
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 #include "core/utf16.h"
 
 namespace namer {

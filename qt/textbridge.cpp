@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 
 QString toQString(const namer::GbkText &text) {
     // Decoding keeps a U+FEFF at the start: it is text here, not a byte order mark to skip.

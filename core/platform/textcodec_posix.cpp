@@ -1,4 +1,4 @@
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 
 #include <iconv.h>
 

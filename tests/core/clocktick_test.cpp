@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/clocktick.h"
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 
 namespace namer {
 namespace {

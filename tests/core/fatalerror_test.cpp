@@ -6,7 +6,7 @@
 
 #include "core/fatalerror.h"
 #include "core/helperthread.h"
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 #include "exitstatus.h"
 #include "gbk.h"
 
@@ -29,8 +29,7 @@ std::thread::id handlerThread;
 void describeReport(int32_t code, const GbkText &message) {
     std::fprintf(stderr, "handler on %s%s: %d %s\n",
                  std::this_thread::get_id() == handlerThread ? "its own thread" : "another thread",
-                 handlersStopped() ? "" : ", handlers running", code,
-                 utf8FromGbk(message).c_str());
+                 handlersStopped() ? "" : ", handlers running", code, utf8FromGbk(message).c_str());
 }
 
 // Ends the process with a status of its own, so a test can tell that it ran.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/gbktext.h"
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 
 // Test texts are written in UTF-8 source and converted once to GBK here.
 inline namer::GbkText gbk(const char *utf8) {

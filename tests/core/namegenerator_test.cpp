@@ -9,8 +9,8 @@
 #include "core/fatalerror.h"
 #include "core/listfiles.h"
 #include "core/namegenerator.h"
+#include "core/platform/textcodec.h"
 #include "core/random.h"
-#include "core/textcodec.h"
 #include "exitstatus.h"
 #include "gbk.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/platform/textcodec.h"
 #include "core/systemtexts.h"
-#include "core/textcodec.h"
 
 namespace namer {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
-#include "core/textcodec.h"
+#include "core/platform/textcodec.h"
 #include "qt/statusclock.h"
 
 using namer::DateTime;
