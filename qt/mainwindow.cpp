@@ -150,7 +150,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
         }
     }
     decoding.wait();
-    findChild<PictureBox *>(u"图片框1"_s)->setImage(background);
+    // Decoded for the screen the window starts on, and again for a denser one it is moved to.
+    findChild<PictureBox *>(u"图片框1"_s)->setImage(background, backgroundPicture);
     wireControls();
 
     // Tab walks the controls in reading order and ends on the close button; the first keystroke

@@ -1,5 +1,7 @@
 #include "qt/picturebox.h"
 
+#include <utility>
+
 #include <QPainter>
 
 #include "qt/look.h"
@@ -9,8 +11,9 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setImage(const QImage &image) {
+void PictureBox::setImage(const QImage &image, std::function<QImage(QSize)> decoder) {
     picture = image;
+    decodeAt = std::move(decoder);
     stretched = QPixmap();
     update();
 }
@@ -24,6 +27,8 @@ void PictureBox::paintEvent(QPaintEvent *) {
         // Made in device pixels, so that it is copied one to one at any scale factor.
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (QSizeF(inside.size()) * ratio).toSize();
+        if (decodeAt && (picture.width() < pixels.width() || picture.height() < pixels.height()))
+            picture = decodeAt(pixels);
         if (stretched.size() != pixels) {
             stretched = QPixmap::fromImage(
                 picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -13,7 +15,9 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setImage(const QImage &image);
+    // Shows image. With decodeAt, a screen that needs more pixels than image has (a denser one
+    // than the picture was decoded for) gets the picture decoded anew at the size it is shown at.
+    void setImage(const QImage &image, std::function<QImage(QSize)> decodeAt = {});
     // Where the client area begins: inside the one-pixel border.
     QPoint clientOrigin() const { return {1, 1}; }
 
@@ -22,6 +26,7 @@ protected:
 
 private:
     QImage picture;
+    std::function<QImage(QSize)> decodeAt;
     // picture stretched to the inside of the box; remade when the box's size changes.
     QPixmap stretched;
 };

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 
+#include "qt/picturebox.h"
 #include "qt/pictures.h"
 
 namespace {
@@ -74,6 +77,30 @@ TEST(BackgroundPicture, IsDecodedAtTheLeastEighthThatCoversTheSizeShown) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.shownAt.width() << " x " << c.shownAt.height());
         EXPECT_EQ(backgroundPicture(c.shownAt).size(), c.decoded);
+    }
+}
+
+// A picture decoded for a screen less dense than the one it is shown on is decoded anew, once, at
+// the size shown; one with pixels enough is only stretched.
+TEST(PictureBoxOnADenserScreen, DecodesThePictureAnewOnce) {
+    for (const int decodedWidth : {1000, 10}) {
+        SCOPED_TRACE(decodedWidth);
+        PictureBox box;
+        box.resize(102, 52);
+        std::vector<QSize> asked;
+        QImage decoded(decodedWidth, decodedWidth / 2, QImage::Format_RGB32);
+        decoded.fill(Qt::red);
+        box.setImage(decoded, [&asked](QSize size) {
+            asked.push_back(size);
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return image;
+        });
+        box.grab();
+        box.grab();
+        const QSize shown = (QSizeF(100, 50) * box.devicePixelRatioF()).toSize();
+        EXPECT_EQ(asked,
+                  decodedWidth < shown.width() ? std::vector<QSize>{shown} : std::vector<QSize>{});
     }
 }
 
