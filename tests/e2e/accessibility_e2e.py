@@ -125,7 +125,7 @@ def has_state(item, state):
 
 def wait_for_application(program):
     """Returns the program's application in the tree once its window is in it."""
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 90
     while time.monotonic() < deadline:
         if program.poll() is not None:
             sys.exit(f"the program ended with status {program.returncode} before its window showed")
@@ -137,7 +137,7 @@ def wait_for_application(program):
                     and application.get_child_count() > 0):
                 return application
         time.sleep(0.05)
-    sys.exit("the program's window did not appear in the accessibility tree within 20 s")
+    sys.exit("the program's window did not appear in the accessibility tree within 90 s")
 
 
 class Tree:

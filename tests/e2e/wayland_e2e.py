@@ -43,7 +43,7 @@ def start_weston(folder, host_display):
          f"--height={OUTPUT[1]}", "--socket=wayland-test", f"--log={log}"],
         env=dict(os.environ, DISPLAY=host_display), stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 90
     while time.monotonic() < deadline:
         if weston.poll() is not None:
             sys.exit(f"Weston ended with status {weston.returncode}: {log.read_text()}")
@@ -53,7 +53,7 @@ def start_weston(folder, host_display):
             return weston, listening.group(1)
         time.sleep(0.1)
     stop(weston)
-    sys.exit("Weston's XWayland did not listen within 20 s")
+    sys.exit("Weston's XWayland did not listen within 90 s")
 
 
 def composed_pixel(host_display, x, y):

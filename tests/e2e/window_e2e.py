@@ -32,7 +32,7 @@ def check(condition, message):
 def expect_clean_exit(program, failure):
     """Waits for the program that was just asked to close: it must end, with status 0."""
     try:
-        status = program.wait(timeout=10)
+        status = program.wait(timeout=60)
         check(status == 0, f"closing ended the program with status {status}")
     except subprocess.TimeoutExpired:
         check(False, failure)
@@ -107,7 +107,8 @@ def wait_until(condition, seconds):
 
 
 def wait_for_window(program):
-    deadline = time.monotonic() + 20
+    # Wide room: under the sanitizers on a fully loaded machine a start takes many seconds.
+    deadline = time.monotonic() + 90
     while time.monotonic() < deadline:
         if program.poll() is not None:
             sys.exit(f"the program ended with status {program.returncode} before its window showed")
@@ -116,7 +117,7 @@ def wait_for_window(program):
         if found:
             return found[0]
         time.sleep(0.1)
-    sys.exit("no window appeared within 20 s")
+    sys.exit("no window appeared within 90 s")
 
 
 def window_geometry(window):
