@@ -3,8 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 
 #include "core/dateformat.h"
@@ -24,6 +29,44 @@ BirthdayBox::BirthdayBox(QWidget *parent) : QDateEdit(QDate::currentDate(), pare
 bool BirthdayBox::focusNextPrevChild(bool next) {
     // Tab moves on to the next control, not to the next field of the date.
     return QWidget::focusNextPrevChild(next);
+}
+
+void BirthdayBox::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        openCalendar();
+        return;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && modifiers == Qt::NoModifier) {
+        // The fields read in the layout's direction.
+        const bool forward = (key == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight);
+        moveToField(forward ? 1 : -1);
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void BirthdayBox::moveToField(int step) {
+    setCurrentSectionIndex(std::clamp(currentSectionIndex() + step, 0, sectionCount() - 1));
+    setSelectedSection(currentSection());
+}
+
+void BirthdayBox::openCalendar() {
+    // The toolkit opens its calendar only from a press on the arrow: the keyboard presses it
+    // there, so that the calendar is placed, filled and closed as for the mouse.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 void BirthdayBox::showEvent(QShowEvent *event) {
