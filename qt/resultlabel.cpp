@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "qt/look.h"
+
 namespace {
 
 // Far more characters than a label of this window can show side by side.
@@ -28,14 +30,14 @@ ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
-void ResultLabel::paintEvent(QPaintEvent *event) {
-    if (text().size() <= longestDrawn) {
-        QLabel::paintEvent(event);
-        return;
-    }
+void ResultLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    drawFrame(&painter);
+    // The frame's one-pixel box, filled rather than stroked: stroked at a fractional scale factor
+    // with the label at a fraction of a device pixel, a side may fall between two device pixels.
+    drawBorderLine(painter, rect(), palette().color(foregroundRole()));
     painter.setClipRect(contentsRect());
+    const QString &caption = text();
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
-                          isEnabled(), middleOf(text()), foregroundRole());
+                          isEnabled(), caption.size() <= longestDrawn ? caption : middleOf(caption),
+                          foregroundRole());
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "core/windowdesign.h"
 #include "qt/mainwindow.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,70 @@ INSTANTIATE_TEST_SUITE_P(Controls, BorderLines,
                          [](const testing::TestParamInfo<BorderCase> &info) {
                              return std::to_string(info.index);
                          });
+
+// The device pixels that paint the logical rectangle rect at ratio: those whose centre lies in it.
+QRect devicePixelsOf(const QRectF &rect, qreal ratio) {
+    const auto first = [ratio](qreal edge) {
+        return static_cast<int>(std::ceil(edge * ratio - 0.5));
+    };
+    const QPoint topLeft(first(rect.left()), first(rect.top()));
+    const QPoint end(first(rect.right()), first(rect.bottom()));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+// True when one whole row (along, Qt::Horizontal) or column (Qt::Vertical) of band is dark.
+bool darkLineIn(const QImage &image, const QRect &band, Qt::Orientation along) {
+    const bool rows = along == Qt::Horizontal;
+    for (int line = rows ? band.top() : band.left(); line <= (rows ? band.bottom() : band.right());
+         ++line) {
+        bool dark = true;
+        for (int i = rows ? band.left() : band.top();
+             dark && i <= (rows ? band.right() : band.bottom()); ++i)
+            dark = (rows ? image.pixelColor(i, line) : image.pixelColor(line, i)).lightness() <= 80;
+        if (dark)
+            return true;
+    }
+    return false;
+}
+
+// Each result label's one-pixel border, where the label stands in the window (at a fraction of a
+// device pixel, at some scales), shows on all four sides.
+TEST(ResultLabels, ShowTheirWholeBorderInTheWindow) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QWidget *>(u"分组框3"_s)->show();
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    for (int slot = 1; slot <= namer::resultSlotCount; ++slot) {
+        const std::string name = namer::design::resultLabelName(slot);
+        SCOPED_TRACE(name);
+        const QWidget *label = window.findChild<QWidget *>(QString::fromStdString(name));
+        const QRectF place(label->mapTo(&window, QPoint(0, 0)), label->size());
+        // The sides' lines, each one logical pixel wide, between the corners.
+        const QRectF across = place.adjusted(1, 0, -1, 0);
+        const QRectF down = place.adjusted(0, 1, 0, -1);
+        EXPECT_TRUE(darkLineIn(image,
+                               devicePixelsOf({across.topLeft(), QSizeF(across.width(), 1)}, ratio),
+                               Qt::Horizontal))
+            << "top";
+        EXPECT_TRUE(darkLineIn(
+            image,
+            devicePixelsOf({QPointF(across.left(), place.bottom() - 1), QSizeF(across.width(), 1)},
+                           ratio),
+            Qt::Horizontal))
+            << "bottom";
+        EXPECT_TRUE(darkLineIn(
+            image, devicePixelsOf({down.topLeft(), QSizeF(1, down.height())}, ratio), Qt::Vertical))
+            << "left";
+        EXPECT_TRUE(darkLineIn(
+            image,
+            devicePixelsOf({QPointF(place.right() - 1, down.top()), QSizeF(1, down.height())},
+                           ratio),
+            Qt::Vertical))
+            << "right";
+    }
+}
 
 // The close image stands centred on its face: the face left over on each side differs by at
 // most one device pixel, and the picture's red reaches its full size.
