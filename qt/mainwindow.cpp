@@ -47,9 +47,10 @@ namespace {
 template <typename Control>
 Control *placed(Control *control, const QString &name, const QRect &geometry) {
     control->setObjectName(name);
-    const auto *picture = qobject_cast<const PictureBox *>(control->parentWidget());
-    control->setGeometry(picture != nullptr ? geometry.translated(picture->clientOrigin())
-                                            : geometry);
+    if (const auto *picture = qobject_cast<const PictureBox *>(control->parentWidget()))
+        picture->placeChild(*control, geometry);
+    else
+        control->setGeometry(geometry);
     return control;
 }
 

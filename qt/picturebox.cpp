@@ -3,12 +3,21 @@
 #include <utility>
 
 #include <QPainter>
+#include <QRegion>
 
 #include "qt/look.h"
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
     // Every pixel is painted, so nothing behind the box needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::placeChild(QWidget &child, const QRect &place) const {
+    const QRect client(clientOrigin(), size() - QSize(2, 2));
+    const QRect geometry = place.translated(clientOrigin());
+    child.setGeometry(geometry);
+    if (!client.contains(geometry))
+        child.setMask(QRegion((client & geometry).translated(-geometry.topLeft())));
 }
 
 void PictureBox::setImage(const QImage &image, std::function<QImage(QSize)> decoder) {

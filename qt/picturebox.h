@@ -20,6 +20,9 @@ public:
     void setImage(const QImage &image, std::function<QImage(QSize)> decodeAt = {});
     // Where the client area begins: inside the one-pixel border.
     QPoint clientOrigin() const { return {1, 1}; }
+    // Puts child at place, counted from the client area. Like a child window, it shows only
+    // within the client area: a part that reaches over the border is cut off, not drawn over it.
+    void placeChild(QWidget &child, const QRect &place) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

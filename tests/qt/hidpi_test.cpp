@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <QImage>
 #include <QTest>
@@ -32,7 +35,6 @@ bool darkLine(const QImage &image, bool row, int index) {
 
 struct BorderCase {
     const char *control;
-    bool right;  // false where a child covers the right side (the close button on the picture)
     friend std::ostream &operator<<(std::ostream &os, const BorderCase &c) {
         return os << c.control;
     }
@@ -51,14 +53,12 @@ TEST_P(BorderLines, AreDrawnOnEverySide) {
     EXPECT_TRUE(darkLine(image, true, 0)) << "top";
     EXPECT_TRUE(darkLine(image, true, image.height() - 1)) << "bottom";
     EXPECT_TRUE(darkLine(image, false, 0)) << "left";
-    if (GetParam().right) {
-        EXPECT_TRUE(darkLine(image, false, image.width() - 1)) << "right";
-    }
+    EXPECT_TRUE(darkLine(image, false, image.width() - 1)) << "right";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, BorderLines,
-                         testing::Values(BorderCase{"超级按钮1", true},
-                                         BorderCase{"图片框1", false}, BorderCase{"标签5", true}),
+                         testing::Values(BorderCase{"超级按钮1"}, BorderCase{"图片框1"},
+                                         BorderCase{"标签5"}),
                          [](const testing::TestParamInfo<BorderCase> &info) {
                              return std::to_string(info.index);
                          });
@@ -88,42 +88,42 @@ bool darkLineIn(const QImage &image, const QRect &band, Qt::Orientation along) {
     return false;
 }
 
-// Each result label's one-pixel border, where the label stands in the window (at a fraction of a
-// device pixel, at some scales), shows on all four sides.
-TEST(ResultLabels, ShowTheirWholeBorderInTheWindow) {
+// The four sides of a one-pixel box around place (in logical pixels), each between the corners.
+struct BoxSide {
+    const char *name;
+    QRectF line;
+    Qt::Orientation along;
+};
+std::array<BoxSide, 4> sidesOf(const QRectF &place) {
+    const QSizeF across(place.width() - 2, 1);
+    const QSizeF down(1, place.height() - 2);
+    return {
+        BoxSide{"top", {place.topLeft() + QPointF(1, 0), across}, Qt::Horizontal},
+        BoxSide{"bottom", {QPointF(place.left() + 1, place.bottom() - 1), across}, Qt::Horizontal},
+        BoxSide{"left", {place.topLeft() + QPointF(0, 1), down}, Qt::Vertical},
+        BoxSide{"right", {QPointF(place.right() - 1, place.top() + 1), down}, Qt::Vertical}};
+}
+
+// Each one-pixel box shows on all four sides where its control stands in the window, which at
+// some scales is a fraction of a device pixel: the window's own border (the picture box's, with
+// the close button in its corner), the start button's and the result labels'.
+TEST(BoxesInTheWindow, ShowEverySide) {
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.findChild<QWidget *>(u"分组框3"_s)->show();
     const QImage image = window.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    for (int slot = 1; slot <= namer::resultSlotCount; ++slot) {
-        const std::string name = namer::design::resultLabelName(slot);
-        SCOPED_TRACE(name);
-        const QWidget *label = window.findChild<QWidget *>(QString::fromStdString(name));
-        const QRectF place(label->mapTo(&window, QPoint(0, 0)), label->size());
-        // The sides' lines, each one logical pixel wide, between the corners.
-        const QRectF across = place.adjusted(1, 0, -1, 0);
-        const QRectF down = place.adjusted(0, 1, 0, -1);
-        EXPECT_TRUE(darkLineIn(image,
-                               devicePixelsOf({across.topLeft(), QSizeF(across.width(), 1)}, ratio),
-                               Qt::Horizontal))
-            << "top";
-        EXPECT_TRUE(darkLineIn(
-            image,
-            devicePixelsOf({QPointF(across.left(), place.bottom() - 1), QSizeF(across.width(), 1)},
-                           ratio),
-            Qt::Horizontal))
-            << "bottom";
-        EXPECT_TRUE(darkLineIn(
-            image, devicePixelsOf({down.topLeft(), QSizeF(1, down.height())}, ratio), Qt::Vertical))
-            << "left";
-        EXPECT_TRUE(darkLineIn(
-            image,
-            devicePixelsOf({QPointF(place.right() - 1, down.top()), QSizeF(1, down.height())},
-                           ratio),
-            Qt::Vertical))
-            << "right";
+    std::vector<std::string> boxed{"图片框1", "超级按钮1"};
+    for (int slot = 1; slot <= namer::resultSlotCount; ++slot)
+        boxed.push_back(namer::design::resultLabelName(slot));
+    for (const std::string &name : boxed) {
+        const QWidget *control = window.findChild<QWidget *>(QString::fromStdString(name));
+        const QRectF place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        for (const BoxSide &side : sidesOf(place)) {
+            EXPECT_TRUE(darkLineIn(image, devicePixelsOf(side.line, ratio), side.along))
+                << name << " " << side.name;
+        }
     }
 }
 
