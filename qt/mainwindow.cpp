@@ -138,6 +138,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
                                     : findChild<QWidget *>(fromDesign(designed.parent));
         QWidget *made = placed(makeControl(designed, parentWidget), fromDesign(designed.name),
                                rectOf(designed.place));
+        if (auto *title = qobject_cast<ShadowLabel *>(made))
+            title->reachShadow();
         made->setVisible(designed.visible);
         made->setEnabled(designed.enabled);
         if (auto *button = qobject_cast<QAbstractButton *>(made))

@@ -19,12 +19,20 @@ ShadowLabel::ShadowLabel(const QString &text, QWidget *parent) : QLabel(text, pa
     setFont(titleFont);
 }
 
+void ShadowLabel::reachShadow() {
+    const int offset = namer::design::titleShadowOffset;
+    resize(width() - shadowReach + offset, height() - shadowReach + offset);
+    shadowReach = offset;
+}
+
 void ShadowLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    // The caption is centred in the place, which leaves out the shadow's reach.
     const int offset = namer::design::titleShadowOffset;
+    const QRect place = rect().adjusted(0, 0, -shadowReach, -shadowReach);
     painter.setPen(QColor(toQRgb(namer::design::titleShadowColour)));
-    painter.drawText(rect().translated(offset, offset), Qt::AlignCenter | Qt::TextSingleLine,
+    painter.drawText(place.translated(offset, offset), Qt::AlignCenter | Qt::TextSingleLine,
                      text());
     painter.setPen(QColor(toQRgb(namer::design::titleColour)));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(place, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

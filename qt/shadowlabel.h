@@ -11,6 +11,15 @@ class ShadowLabel : public QLabel {
 public:
     explicit ShadowLabel(const QString &text, QWidget *parent = nullptr);
 
+    // Grows the label right and down by the shadow's offset, once it stands at its place: a
+    // caption that fills the place casts its shadow past it, and a widget shows nothing beyond
+    // its own rectangle.
+    void reachShadow();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // How far the label reaches past its place, right and down.
+    int shadowReach = 0;
 };

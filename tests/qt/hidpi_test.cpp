@@ -127,6 +127,34 @@ TEST(BoxesInTheWindow, ShowEverySide) {
     }
 }
 
+// The title's black shadow, 2 pixels right of and below the white caption, shows whole: its last
+// column and its last row stand that far beyond the caption's own, inside the label.
+TEST(Title, ShowsItsShadowWhole) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QWidget *title = window.findChild<QWidget *>(u"透明标签2"_s);
+    const QImage whole = window.grab().toImage();
+    const qreal ratio = whole.devicePixelRatio();
+    const QImage image = whole.copy(
+        devicePixelsOf(QRectF(title->mapTo(&window, QPoint(0, 0)), title->size()), ratio));
+    QPoint lastWhite(-1, -1);
+    QPoint lastShadow(-1, -1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            QPoint &last = colour.lightness() < 60 ? lastShadow : lastWhite;
+            if (colour.lightness() < 60 ||
+                std::min({colour.red(), colour.green(), colour.blue()}) > 235)
+                last = QPoint(std::max(last.x(), x), std::max(last.y(), y));
+        }
+    }
+    ASSERT_GE(lastWhite.x(), 0) << "no caption";
+    const int offset = static_cast<int>(std::floor(namer::design::titleShadowOffset * ratio));
+    EXPECT_GE(lastShadow.x(), lastWhite.x() + offset) << "last column cut";
+    EXPECT_GE(lastShadow.y(), lastWhite.y() + offset) << "last row cut";
+}
+
 // The close image stands centred on its face: the face left over on each side differs by at
 // most one device pixel, and the picture's red reaches its full size.
 TEST(CloseImage, IsCentredOnItsFace) {

@@ -129,8 +129,13 @@ TEST_F(MainWindowTest, EveryControlStartsAsDesigned) {
         // its one-pixel border.
         const QPoint origin = designed.parent == "图片框1" ? QPoint(1, 1) : QPoint();
         const namer::design::Rect &place = designed.place;
+        // The title's label reaches as far as its shadow does, right and down of its place.
+        const int reach = designed.kind == namer::design::Kind::transparentLabel
+                              ? namer::design::titleShadowOffset
+                              : 0;
         EXPECT_EQ(widget->geometry(),
-                  QRect(place.left, place.top, place.width, place.height).translated(origin));
+                  QRect(place.left, place.top, place.width + reach, place.height + reach)
+                      .translated(origin));
         EXPECT_EQ(captionOf(widget), fromDesign(designed.text));
         EXPECT_EQ(!widget->isHidden(), designed.visible);
         EXPECT_EQ(widget->isEnabled(), designed.enabled);
