@@ -2,7 +2,10 @@
 
 #include <climits>
 
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include "core/windowdesign.h"
 #include "qt/statusbar.h"
@@ -54,5 +57,43 @@ TEST_P(SetPartText, ChangesOnlyAPartThatExists) {
 
 INSTANTIATE_TEST_SUITE_P(PartNumbers, SetPartText,
                          testing::Values(INT_MIN, -1, 0, 1, 3, 5, 6, INT_MAX));
+
+// The fonts that a part's text may be drawn in: the toolkit's default, and the faces that the
+// locale makes fontconfig choose for the Latin and the Chinese characters.
+class SunkenPartText : public testing::TestWithParam<const char *> {};
+
+// The text of a part with a border keeps a column of the part's own background between its ink
+// and the border on either side.
+TEST_P(SunkenPartText, StaysInsideItsBorder) {
+    StatusBar bar;
+    if (*GetParam() != '\0') {
+        QFont font = bar.font();
+        font.setFamilies({QString::fromUtf8(GetParam())});
+        bar.setFont(font);
+    }
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    for (int part = 0; part < StatusBar::partCount; ++part) {
+        if (!namer::design::statusParts()[static_cast<std::size_t>(part)].sunken)
+            continue;
+        QLabel *label = parts(bar)[static_cast<std::size_t>(part)];
+        const QImage image = label->grab().toImage();
+        const int ratio = static_cast<int>(image.devicePixelRatio());
+        const auto inkIn = [&image](int column) {
+            for (int y = 2; y < image.height() - 2; ++y) {
+                if (image.pixelColor(column, y).lightness() < 100)
+                    return true;
+            }
+            return false;
+        };
+        const int inside = label->frameWidth() * ratio;
+        EXPECT_FALSE(inkIn(inside)) << "part " << part << " touches its left border";
+        EXPECT_FALSE(inkIn(image.width() - 1 - inside))
+            << "part " << part << " touches its right border: " << label->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SunkenPartText,
+                         testing::Values("", "DejaVu Sans", "WenQuanYi Micro Hei"));
 
 }  // namespace
