@@ -10,7 +10,8 @@ class QMessageBox;
 using MessageFunction = std::function<void(const QString &text, const QString &title)>;
 
 // A box without owner that blocks every window of the program until the user closes it: the
-// text, the title, an OK button and no icon. Timers go on ticking meanwhile.
+// title, the text with an OK button below it, both centred, and no icon. Timers go on ticking
+// meanwhile.
 void showMessage(const QString &text, const QString &title);
 
 // Keeps the box over the window the user was working in, when there is one: window managers
