@@ -18,9 +18,18 @@ namespace {
 // - a narrow gap between a check box or radio button and its caption: at the default style's
 //   wider gap the captions of the 70-pixel check boxes would be cut off;
 // - a group frame that is only a line, etched, so the group's inside keeps the panel colour
-//   instead of the tint some styles lay over it.
+//   instead of the tint some styles lay over it;
+// - a check box or radio button that answers to its whole place, for the mouse and for screen
+//   readers' extents, as a button window does, not only to its box and caption.
 class PanelStyle : public QProxyStyle {
 public:
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override {
+        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override {
         if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)

@@ -244,6 +244,27 @@ TEST_F(MainWindowTest, OptionCaptionsFitBesideTheirBoxes) {
     }
 }
 
+// A radio button or a check box answers to the whole of its place, for the mouse and for screen
+// readers, as a button window does: a click in its far corner toggles it, and its extents are its
+// place.
+TEST_F(MainWindowTest, OptionButtonsTakeTheirWholePlace) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const QString &name :
+         {u"单选框1"_s, u"单选框2"_s, u"选择框1"_s, u"选择框2"_s, u"选择框3"_s, u"选择框4"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto *button = control<QAbstractButton>(window, name);
+        const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        if (!button->isChecked()) {
+            QTest::mouseClick(button, Qt::LeftButton, {},
+                              QPoint(button->width() - 1, button->height() - 1));
+            EXPECT_TRUE(button->isChecked());
+        }
+    }
+}
+
 // Every control can be found through the accessibility tree, named by its caption or, for an edit
 // box and the date box, by the label in front of it.
 TEST_F(MainWindowTest, ControlsAreNamedInTheAccessibilityTree) {
