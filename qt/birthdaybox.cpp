@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionSpinBox>
 
 #include "core/dateformat.h"
+#include "qt/sunkenedge.h"
 
 namespace {
 
@@ -22,6 +22,9 @@ constexpr int textMargins = 6;
 }  // namespace
 
 BirthdayBox::BirthdayBox(QWidget *parent) : QDateEdit(QDate::currentDate(), parent) {
+    auto *look = new SunkenEdgeStyle;
+    look->setParent(this);
+    setStyle(look);
     setCalendarPopup(true);
     chooseDisplayFormat();
 }
@@ -76,11 +79,14 @@ void BirthdayBox::showEvent(QShowEvent *event) {
 }
 
 void BirthdayBox::chooseDisplayFormat() {
-    QStyleOptionSpinBox option;
-    initStyleOption(&option);
+    // With its calendar the box is laid out as a combo box: the date shows in its edit field.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
     const int room =
         style()
-            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this)
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
             .width() -
         textMargins;
     const QLocale here = locale();

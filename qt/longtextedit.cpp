@@ -51,6 +51,12 @@ LongTextEdit::LongTextEdit(QWidget *parent)
     connect(this, &QLineEdit::selectionChanged, this, &LongTextEdit::forgetDrawing);
 }
 
+void LongTextEdit::setBaseStyle(QStyle *style) {
+    cursorlessStyle->setBaseStyle(style);
+    forgetDrawing();
+    update();
+}
+
 bool LongTextEdit::drawsFromKeptDrawing() const {
     return text().size() >= longText;
 }

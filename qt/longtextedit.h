@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class QProxyStyle;
+class QStyle;
 
 // A line edit that stays quick with a text of megabytes, such as a pasted surname. QLineEdit
 // measures its whole text at every paint (a tenth of a second for a megabyte), and its blinking
@@ -21,6 +22,9 @@ public:
 
     // Whether the text is long enough to be drawn from the kept drawing.
     bool drawsFromKeptDrawing() const;
+    // Draws the box in style, which the box takes over, instead of the application's style; the
+    // box still draws its own cursor while its text is long.
+    void setBaseStyle(QStyle *style);
 
 protected:
     bool event(QEvent *event) override;

@@ -33,6 +33,7 @@
 #include "qt/shadowlabel.h"
 #include "qt/statusbar.h"
 #include "qt/statusclock.h"
+#include "qt/sunkenedge.h"
 #include "qt/textbridge.h"
 #include "qt/tooltips.h"
 #include "qt/windowdrag.h"
@@ -73,6 +74,7 @@ QLineEdit *panelEdit(QWidget *parent) {
     // A pasted surname may be megabytes long; the box draws it without measuring it anew at
     // every blink of the cursor.
     auto *edit = new LongTextEdit(parent);
+    edit->setBaseStyle(new SunkenEdgeStyle);
     edit->setAlignment(Qt::AlignCenter);
     // A new box has never reported its caret, so its first focus reports a caret move to 0 ahead
     // of the focus; a screen reader takes that move for the focus and never says the box's label.

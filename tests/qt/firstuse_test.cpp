@@ -8,8 +8,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include "core/dateformat.h"
@@ -108,14 +106,11 @@ TEST_P(BirthdayText, ShowsTheWholeDate) {
     EXPECT_EQ(shown, locale.toString(QDate(2026, 9, 28), box.displayFormat()));
     for (const QChar field : {u'y', u'M', u'd'})
         EXPECT_TRUE(box.displayFormat().contains(field)) << box.displayFormat().toStdString();
-    QStyleOptionSpinBox option;
-    option.initFrom(&box);
-    option.subControls = QStyle::SC_All;
-    const int field =
-        box.style()
-            ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &box)
-            .width();
-    EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), field) << shown.toStdString();
+    // The field that shows the text, less the margin a line edit keeps on either side.
+    const auto *field = box.findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), field->contentsRect().width() - 4)
+        << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BirthdayText, testing::Values("zh_CN", "en_US", "C"));

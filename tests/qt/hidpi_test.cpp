@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -63,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, BorderLines,
                              return std::to_string(info.index);
                          });
 
-// The device pixels that paint the logical rectangle rect at ratio: those whose centre lies in it.
+// The device pixels that a fill of the logical rectangle rect paints at ratio: the painter rounds
+// each edge to the nearest device pixel's edge, a half upwards.
 QRect devicePixelsOf(const QRectF &rect, qreal ratio) {
     const auto first = [ratio](qreal edge) {
-        return static_cast<int>(std::ceil(edge * ratio - 0.5));
+        return static_cast<int>(std::floor(edge * ratio + 0.5));
     };
     const QPoint topLeft(first(rect.left()), first(rect.top()));
     const QPoint end(first(rect.right()), first(rect.bottom()));
@@ -126,6 +128,44 @@ TEST(BoxesInTheWindow, ShowEverySide) {
         }
     }
 }
+
+// The colour of the device pixel in the middle of a logical line of the window.
+QColor middleOf(const QImage &image, const QRectF &line) {
+    return image.pixelColor(devicePixelsOf(line, image.devicePixelRatio()).center());
+}
+
+class SunkenEdge : public testing::TestWithParam<const char *> {};
+
+// An edit box or the date box stands in a sunken edge two lines deep: along the top and the left
+// both lines are darker than their partners along the bottom and the right, and neither is the
+// box's field.
+TEST_P(SunkenEdge, IsTwoLinesDarkAboveAndLightBelow) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QWidget *box = window.findChild<QWidget *>(QString::fromUtf8(GetParam()));
+    const QImage image = window.grab().toImage();
+    const QRectF place(box->mapTo(&window, QPoint(0, 0)), box->size());
+    const QColor field = middleOf(image, QRectF(place.center(), QSizeF(1, 1)));
+    for (int depth = 0; depth < 2; ++depth) {
+        SCOPED_TRACE(depth);
+        const QRectF line = place.adjusted(depth, depth, -depth, -depth);
+        for (const auto &[dark, light] : {std::pair{sidesOf(line)[0], sidesOf(line)[1]},
+                                          std::pair{sidesOf(line)[2], sidesOf(line)[3]}}) {
+            const QColor above = middleOf(image, dark.line);
+            const QColor below = middleOf(image, light.line);
+            EXPECT_LT(above.lightness(), below.lightness())
+                << dark.name << " against " << light.name;
+            EXPECT_NE(above, field) << dark.name;
+            EXPECT_NE(below, field) << light.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SunkenEdge, testing::Values("编辑框1", "编辑框4", "日期框1"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::to_string(info.index);
+                         });
 
 // The title's black shadow, 2 pixels right of and below the white caption, shows whole: its last
 // column and its last row stand that far beyond the caption's own, inside the label.
