@@ -1,5 +1,7 @@
 #include "qt/look.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -13,16 +15,30 @@
 
 namespace {
 
-// The platform style with two changes for controls on the panel colour, as on the classic
+// The platform style with these changes for controls on the panel colour, as on the classic
 // desktop the window was laid out for:
 // - a narrow gap between a check box or radio button and its caption: at the default style's
 //   wider gap the captions of the 70-pixel check boxes would be cut off;
 // - a group frame that is only a line, etched, so the group's inside keeps the panel colour
 //   instead of the tint some styles lay over it;
+// - a group caption that stands clear of the frame's left line, as far in as the classic
+//   desktop sets it;
 // - a check box or radio button that answers to its whole place, for the mouse and for screen
 //   readers' extents, as a button window does, not only to its box and caption.
 class PanelStyle : public QProxyStyle {
+    // Where a group's caption begins, from the group's left edge.
+    static constexpr int groupCaptionIndent = 7;
+
 public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                         SubControl subControl, const QWidget *widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+        if (control == CC_GroupBox && subControl == SC_GroupBoxLabel &&
+            option->direction == Qt::LeftToRight)
+            rect.moveLeft(std::max(rect.left(), option->rect.left() + groupCaptionIndent));
+        return rect;
+    }
+
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget) const override {
         if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)

@@ -167,6 +167,35 @@ INSTANTIATE_TEST_SUITE_P(Boxes, SunkenEdge, testing::Values("编辑框1", "编�
                              return std::to_string(info.index);
                          });
 
+class GroupCaption : public testing::TestWithParam<const char *> {};
+
+// A group's caption stands clear of its frame's left line: between the line (two etched columns)
+// and the caption's first ink lies at least one column of the group's own colour.
+TEST_P(GroupCaption, KeepsClearOfTheFramesLeftLine) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *group = window.findChild<QWidget *>(QString::fromUtf8(GetParam()));
+    const QImage image = group->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    // The caption's rows: above the group's first control.
+    const int rows = static_cast<int>(group->fontMetrics().height() * ratio);
+    int firstInk = image.width();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 50)
+                firstInk = std::min(firstInk, x);
+        }
+    }
+    ASSERT_LT(firstInk, image.width()) << "no caption";
+    EXPECT_GE(firstInk, static_cast<int>(std::ceil(3 * ratio)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, GroupCaption, testing::Values("分组框1", "分组框2"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             return std::to_string(info.index);
+                         });
+
 // The title's black shadow, 2 pixels right of and below the white caption, shows whole: its last
 // column and its last row stand that far beyond the caption's own, inside the label.
 TEST(Title, ShowsItsShadowWhole) {
