@@ -3,8 +3,8 @@
 # featured first character (types a surname, clicks 女, 取双字名 and the start button), rests the
 # pointer on a name to show its meaning and saves a PNG of the window.
 # Usage: tools/screenshot.sh [--windows] [output.png [program]]
-# QT_SCALE_FACTOR set to a whole number (2 for a high-density screen) shows the Linux program
-# at that scale, on a screen as much larger.
+# QT_SCALE_FACTOR (2 for a high-density screen, or a fraction such as 1.25) shows the Linux
+# program at that scale, on a screen as much larger.
 # Without a program it builds the release one first, as tools/run.sh does. With --windows it
 # shows the Windows program under Wine instead (docs/screenshot-windows.png). Either runs in a
 # Chinese locale.
@@ -39,7 +39,11 @@ pids=()
 trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; stop_virtual_display; wait; rm -rf "$scratch"' EXIT
 
 scale=${QT_SCALE_FACTOR:-1}
-start_virtual_display "$((1024 * scale))x$((768 * scale))x24"
+# A length in the window's pixels, in the screen's at the scale, rounded.
+scaled() {
+    awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'
+}
+start_virtual_display "$(scaled 1024)x$(scaled 768)x24"
 
 if $windows; then
     # Wine's server from an earlier run would keep that run's display.
@@ -48,7 +52,8 @@ if $windows; then
 else
     LC_ALL=zh_CN.UTF-8 XDG_DATA_HOME=$scratch "$program" &
 fi
-pids+=($!)
+program_pid=$!
+pids+=("$program_pid")
 # Wine's own window name (WM_NAME) cannot hold the Chinese characters: only the ASCII is matched.
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavelin.* v1\.1 ')
 read -r left top < <(xwininfo -id "$window" |
@@ -56,7 +61,7 @@ read -r left top < <(xwininfo -id "$window" |
 
 # Clicks a point given in window coordinates.
 click() {
-    xdotool mousemove $((left + $1 * scale)) $((top + $2 * scale)) click 1
+    xdotool mousemove $((left + $(scaled "$1"))) $((top + $(scaled "$2"))) click 1
     sleep 0.2
 }
 
@@ -73,19 +78,23 @@ fi
 click 369 155                                     # 单选框2, 女
 click 457 152                                     # 选择框2, 取双字名
 click 432 231                                     # 超级按钮1
-xdotool mousemove $((left + 292 * scale)) $((top + 272 * scale)) # rest on 标签5: its meaning
+xdotool mousemove $((left + $(scaled 292))) $((top + $(scaled 272))) # rest on 标签5: its meaning
 sleep 1.5
 
 # The meaning's balloon is a window of its own and may reach past the main window: the picture
 # holds both on a transparent canvas.
 import -window root "$scratch/screen.png"
 geometries=()
-for shown in $(xdotool search --onlyvisible --pid "${pids[1]}"); do
+for shown in $(xdotool search --onlyvisible --pid "$program_pid"); do
     geometries+=("$(xwininfo -id "$shown" | awk '/Absolute upper-left X/ {x = $NF}
         /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
         END {print x, y, w, h}')")
 done
-x0=$left y0=$top x1=$((left + 623 * scale)) y1=$((top + 408 * scale))
+if ((${#geometries[@]} == 0)); then
+    echo "No window of the program is shown: nothing saved" >&2
+    exit 1
+fi
+x0=$left y0=$top x1=$((left + $(scaled 623))) y1=$((top + $(scaled 408)))
 for geometry in "${geometries[@]}"; do
     read -r x y w h <<<"$geometry"
     ((x < x0)) && x0=$x
