@@ -1,9 +1,8 @@
 #include "qt/birthdaybox.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
-
-#include <algorithm>
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -59,17 +58,19 @@ void BirthdayBox::moveToField(int step) {
 void BirthdayBox::openCalendar() {
     // The toolkit opens its calendar only from a press on the arrow: the keyboard presses it
     // there, so that the calendar is placed, filled and closed as for the mouse.
+    const QPointF arrow = partOfBox(QStyle::SC_ComboBoxArrow).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
+QRect BirthdayBox::partOfBox(QStyle::SubControl part) const {
+    // With its calendar the box is laid out as an editable combo box.
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.editable = true;
     option.subControls = QStyle::SC_All;
-    const QPointF arrow =
-        style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-            .center();
-    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QDateEdit::mousePressEvent(&press);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, part, this);
 }
 
 void BirthdayBox::showEvent(QShowEvent *event) {
@@ -79,16 +80,7 @@ void BirthdayBox::showEvent(QShowEvent *event) {
 }
 
 void BirthdayBox::chooseDisplayFormat() {
-    // With its calendar the box is laid out as a combo box: the date shows in its edit field.
-    QStyleOptionComboBox option;
-    option.initFrom(this);
-    option.editable = true;
-    option.subControls = QStyle::SC_ComboBoxEditField;
-    const int room =
-        style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
-            .width() -
-        textMargins;
+    const int room = partOfBox(QStyle::SC_ComboBoxEditField).width() - textMargins;
     const QLocale here = locale();
     const auto width = [this, &here](std::string_view picture, int year, int month, int day) {
         return fontMetrics().horizontalAdvance(

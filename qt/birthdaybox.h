@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QRect>
+#include <QStyle>
 
 // The birthday box 日期框1: the date with a drop-down calendar. It shows the whole date in the
 // format that the core's date-format rule chooses from the locale's pictures. Tab leaves the box
@@ -22,6 +24,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Where part (the field or the arrow) lies in the box.
+    QRect partOfBox(QStyle::SubControl part) const;
     void chooseDisplayFormat();
     // Selects the field step places after (or, negative, before) the current one; the first and
     // the last field stay where they are.
