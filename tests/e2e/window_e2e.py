@@ -3,8 +3,9 @@
 
 Starts the program with XDG_DATA_HOME in a fresh folder and checks that its window maps
 borderless, 623 x 408, centred on the screen, with the exact title, a taskbar button and not
-kept on top; that the four list files hold the built-in bytes; and that a click on the close
-button ends the program with status 0.
+kept on top; that the four list files hold the built-in bytes; that the keyboard opens the
+birthday's calendar with F4 and with Alt+Down and closes it with Esc; and that a click on the
+close button ends the program with status 0.
 
 Usage: window_e2e.py PROGRAM DATA_FOLDER
 """
@@ -140,12 +141,30 @@ def check_frame(window):
     check("_NET_WM_WINDOW_TYPE_NORMAL" in properties, "window is not a normal window")
 
 
+def shown_windows(program):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                          capture_output=True, text=True).stdout.split()
+
+
+def check_calendar_by_keyboard(program):
+    """From the surname box, where the keyboard starts, Tab reaches the birthday past 男 and 女;
+    each key that opens the calendar shows it as a window of its own, and Esc closes it."""
+    subprocess.run(["xdotool", "key", "Tab", "Tab", "Tab"], check=True)
+    for key in ("F4", "alt+Down"):
+        subprocess.run(["xdotool", "key", key], check=True)
+        check(wait_until(lambda: len(shown_windows(program)) == 2, 30),
+              f"{key} on the birthday showed no calendar")
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        check(wait_until(lambda: len(shown_windows(program)) == 1, 30),
+              f"Esc did not close the calendar that {key} opened")
+
+
 def main(program_path, data_folder):
     with virtual_display() as os.environ["DISPLAY"]:
         run_program(program_path, data_folder)
     if failures:
         sys.exit(f"{len(failures)} check(s) failed")
-    print("window, list files and close button as expected")
+    print("window, list files, calendar keys and close button as expected")
 
 
 def run_program(program_path, data_folder):
@@ -170,6 +189,7 @@ def run_program(program_path, data_folder):
                       written.read_bytes() == pathlib.Path(data_folder, name).read_bytes(),
                       f"{written} does not hold the built-in bytes")
 
+            check_calendar_by_keyboard(program)
             check(program.poll() is None, "the program ended by itself")
             # The close button 按钮2 is 24 x 24 at 598, 0.
             subprocess.run(["xdotool", "mousemove", str(left + 610), str(top + 12), "click", "1"],
