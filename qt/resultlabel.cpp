@@ -36,7 +36,7 @@ void ResultLabel::paintEvent(QPaintEvent *) {
     // with the label at a fraction of a device pixel, a side may fall between two device pixels.
     drawBorderLine(painter, rect(), palette().color(foregroundRole()));
     painter.setClipRect(contentsRect());
-    const QString &caption = text();
+    const QString caption = text();
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
                           isEnabled(), caption.size() <= longestDrawn ? caption : middleOf(caption),
                           foregroundRole());
