@@ -4,6 +4,7 @@
 #include <uxtheme.h>
 
 #include "birthdaybox.h"
+#include "borderline.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "core/clocktick.h"
@@ -106,6 +107,8 @@ void MainWindow::createControls() {
         }
         if (planned.kind == design::Kind::label || planned.kind == design::Kind::resultLabel)
             dragByPress(created);
+        if (planned.kind == design::Kind::pictureBox || planned.kind == design::Kind::resultLabel)
+            widenBorderLine(created, dpi_);
         controls_[planned.id] = created;
     }
     // The status bar lies over the picture box, which covers the whole window.
