@@ -4,7 +4,8 @@
 # pointer on a name to show its meaning and saves a PNG of the window.
 # Usage: tools/screenshot.sh [--windows] [output.png [program]]
 # QT_SCALE_FACTOR set to a whole number (2 for a high-density screen) shows the Linux program
-# at that scale, on a screen as much larger.
+# at that scale, on a screen as much larger; WINE_DPI (96 by default, 144 for 150 %) does the
+# same for the Windows program.
 # Without a program it builds the release one first, as tools/run.sh does. With --windows it
 # shows the Windows program under Wine instead (docs/screenshot-windows.png). Either runs in a
 # Chinese locale.
@@ -34,16 +35,24 @@ fi
 
 # shellcheck source=lib/virtual-display.sh
 source tools/lib/virtual-display.sh
+# shellcheck source=lib/wine-display.sh
+source tools/lib/wine-display.sh
 scratch=$(mktemp -d)
 pids=()
 trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; stop_virtual_display; wait; rm -rf "$scratch"' EXIT
 
-scale=${QT_SCALE_FACTOR:-1}
-start_virtual_display "$((1024 * scale))x$((768 * scale))x24"
+# The window's scale, as a fraction: places of the design are multiplied by it.
+if $windows; then
+    scale=${WINE_DPI:-96} per=96
+else
+    scale=${QT_SCALE_FACTOR:-1} per=1
+fi
+start_virtual_display "$((1024 * scale / per))x$((768 * scale / per))x24"
 
 if $windows; then
     # Wine's server from an earlier run would keep that run's display.
     wineserver -k 2>/dev/null || true
+    set_wine_display "$scale" win10
     LC_ALL=zh_CN.UTF-8 wine "$program" &
 else
     LC_ALL=zh_CN.UTF-8 XDG_DATA_HOME=$scratch "$program" &
@@ -56,7 +65,7 @@ read -r left top < <(xwininfo -id "$window" |
 
 # Clicks a point given in window coordinates.
 click() {
-    xdotool mousemove $((left + $1 * scale)) $((top + $2 * scale)) click 1
+    xdotool mousemove $((left + $1 * scale / per)) $((top + $2 * scale / per)) click 1
     sleep 0.2
 }
 
@@ -73,19 +82,19 @@ fi
 click 369 155                                     # 单选框2, 女
 click 457 152                                     # 选择框2, 取双字名
 click 432 231                                     # 超级按钮1
-xdotool mousemove $((left + 292 * scale)) $((top + 272 * scale)) # rest on 标签5: its meaning
+xdotool mousemove $((left + 292 * scale / per)) $((top + 272 * scale / per)) # rest on 标签5: its meaning
 sleep 1.5
 
 # The meaning's balloon is a window of its own and may reach past the main window: the picture
 # holds both on a transparent canvas.
 import -window root "$scratch/screen.png"
 geometries=()
-for shown in $(xdotool search --onlyvisible --pid "${pids[1]}"); do
+for shown in $(xdotool search --onlyvisible --pid "${pids[0]}"); do
     geometries+=("$(xwininfo -id "$shown" | awk '/Absolute upper-left X/ {x = $NF}
         /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
         END {print x, y, w, h}')")
 done
-x0=$left y0=$top x1=$((left + 623 * scale)) y1=$((top + 408 * scale))
+x0=$left y0=$top x1=$((left + 623 * scale / per)) y1=$((top + 408 * scale / per))
 for geometry in "${geometries[@]}"; do
     read -r x y w h <<<"$geometry"
     ((x < x0)) && x0=$x
