@@ -12,15 +12,7 @@ void drawInnerLine(HWND control, int width) {
     RECT client{};
     GetClientRect(control, &client);
     const HDC dc = GetDC(control);
-    const HBRUSH colour = GetSysColorBrush(COLOR_WINDOWFRAME);
-    const RECT lines[] = {
-        {client.left, client.top, client.right, client.top + width},
-        {client.left, client.bottom - width, client.right, client.bottom},
-        {client.left, client.top, client.left + width, client.bottom},
-        {client.right - width, client.top, client.right, client.bottom},
-    };
-    for (const RECT &line : lines)
-        FillRect(dc, &line, colour);
+    drawLineInside(dc, client, width, GetSysColorBrush(COLOR_WINDOWFRAME));
     ReleaseDC(control, dc);
 }
 
@@ -37,6 +29,17 @@ LRESULT CALLBACK widenedProcedure(HWND control, UINT message, WPARAM wParam, LPA
 }
 
 }  // namespace
+
+void drawLineInside(HDC dc, const RECT &place, int width, HBRUSH brush) {
+    const RECT lines[] = {
+        {place.left, place.top, place.right, place.top + width},
+        {place.left, place.bottom - width, place.right, place.bottom},
+        {place.left, place.top, place.left + width, place.bottom},
+        {place.right - width, place.top, place.right, place.bottom},
+    };
+    for (const RECT &line : lines)
+        FillRect(dc, &line, brush);
+}
 
 void widenBorderLine(HWND control, const UINT &dpi) {
     SetWindowSubclass(control, widenedProcedure, 0, reinterpret_cast<DWORD_PTR>(&dpi));

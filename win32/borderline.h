@@ -10,4 +10,7 @@ namespace namer::win32 {
 // has painted itself. dpi is the window's scale, read at every paint; it must outlive control.
 void widenBorderLine(HWND control, const UINT &dpi);
 
+// Fills a line width device pixels wide just inside place with brush.
+void drawLineInside(HDC dc, const RECT &place, int width, HBRUSH brush);
+
 }  // namespace namer::win32

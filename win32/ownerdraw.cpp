@@ -1,5 +1,6 @@
 #include "ownerdraw.h"
 
+#include "borderline.h"
 #include "controltext.h"
 #include "dpiscale.h"
 
@@ -14,25 +15,13 @@ void drawCaption(HDC dc, const std::wstring &caption, RECT place, COLORREF colou
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &place, oneCentredLine);
 }
 
-// A line of width device pixels just inside place.
-void drawFrame(HDC dc, const RECT &place, int width) {
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    const RECT lines[] = {
-        {place.left, place.top, place.right, place.top + width},
-        {place.left, place.bottom - width, place.right, place.bottom},
-        {place.left, place.top, place.left + width, place.bottom},
-        {place.right - width, place.top, place.right, place.bottom},
-    };
-    for (const RECT &line : lines)
-        FillRect(dc, &line, black);
-}
-
 }  // namespace
 
 void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look, UINT dpi) {
     HDC dc = item.hDC;
     FillRect(dc, &item.rcItem, look.panelBrush.get());
-    drawFrame(dc, item.rcItem, lineWidth(dpi));
+    drawLineInside(dc, item.rcItem, lineWidth(dpi),
+                   static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     RECT place = item.rcItem;
     if (item.itemState & ODS_SELECTED)
         OffsetRect(&place, lineWidth(dpi), lineWidth(dpi));
