@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the Windows program under Wine.
 # set_wine_display DPI VERSION sets, in the prefix WINEPREFIX, the screen's dots per inch (96 is
 # 100 %, 144 is 150 %) and the Windows version that Wine reports (win7, win10 …), for every
