@@ -64,23 +64,30 @@ UINT windowDpi(HWND window) {
 bool nonClientMetricsForDpi(NONCLIENTMETRICSW &metrics, UINT dpi) {
     static const auto forDpi =
         lookUp<decltype(SystemParametersInfoForDpi)>(user32(), "SystemParametersInfoForDpi");
+    if (forDpi == nullptr)
+        return systemNonClientMetricsAt(metrics, dpi);
     metrics.cbSize = sizeof metrics;
-    if (forDpi != nullptr)
-        return forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi) != 0;
+    return forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi) != 0;
+}
+
+int systemMetricForDpi(int index, UINT dpi) {
+    static const auto forDpi =
+        lookUp<decltype(GetSystemMetricsForDpi)>(user32(), "GetSystemMetricsForDpi");
+    return forDpi != nullptr ? forDpi(index, dpi) : systemMetricAt(index, dpi);
+}
+
+bool systemNonClientMetricsAt(NONCLIENTMETRICSW &metrics, UINT dpi) {
+    metrics.cbSize = sizeof metrics;
     if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
         return false;
-    // Windows 8.1 gives every process the metrics at the system's scale.
+    // Windows 7 and 8.1 give every process the metrics at the system's scale.
     for (LOGFONTW *font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
                            &metrics.lfStatusFont, &metrics.lfMessageFont})
         font->lfHeight = fromSystemDpi(font->lfHeight, dpi);
     return true;
 }
 
-int systemMetricForDpi(int index, UINT dpi) {
-    static const auto forDpi =
-        lookUp<decltype(GetSystemMetricsForDpi)>(user32(), "GetSystemMetricsForDpi");
-    if (forDpi != nullptr)
-        return forDpi(index, dpi);
+int systemMetricAt(int index, UINT dpi) {
     return fromSystemDpi(GetSystemMetrics(index), dpi);
 }
 

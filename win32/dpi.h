@@ -16,4 +16,9 @@ bool nonClientMetricsForDpi(NONCLIENTMETRICSW &metrics, UINT dpi);
 // GetSystemMetrics(index) for a window at dpi.
 int systemMetricForDpi(int index, UINT dpi);
 
+// What the two above come to where the platform lacks the functions made for a DPI (Windows 7
+// and 8.1): the platform's values at the system's scale, scaled to dpi.
+bool systemNonClientMetricsAt(NONCLIENTMETRICSW &metrics, UINT dpi);
+int systemMetricAt(int index, UINT dpi);
+
 }  // namespace namer::win32
