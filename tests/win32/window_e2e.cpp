@@ -106,7 +106,13 @@ double exactlyScaled(int designPixels, UINT dpi) {
     return designPixels * static_cast<double>(dpi) / designDpi;
 }
 
-// Each edge of the control's place in its parent lies within a pixel of the design's edge
+// How far a place at dpi may lie from the design's multiplied by the scale: at 100 % not at all,
+// at another scale a pixel, since a place is rounded in its parent and the parent's in its own.
+double placeTolerance(UINT dpi) {
+    return dpi == designDpi ? 0.0 : 1.0;
+}
+
+// Each edge of the control's place in its parent lies within the tolerance of the design's edge
 // multiplied by the scale.
 void expectScaledPlace(const design::Control &designed, UINT dpi) {
     const RECT place = placeInParent(control(controlId(designed.name)));
@@ -116,7 +122,7 @@ void expectScaledPlace(const design::Control &designed, UINT dpi) {
                                           {place.right, edges.right()},
                                           {place.bottom, edges.bottom()}};
     for (const auto &[shown, designedEdge] : pairs) {
-        EXPECT_NEAR(shown, exactlyScaled(designedEdge, dpi), 1.0)
+        EXPECT_NEAR(shown, exactlyScaled(designedEdge, dpi), placeTolerance(dpi))
             << designed.name << " at " << dpi << " dpi: " << place.left << "," << place.top << " "
             << place.right - place.left << "x" << place.bottom - place.top;
     }
@@ -131,7 +137,8 @@ void expectScaledStatusParts(UINT dpi) {
     int right = 0;
     for (int part = 0; part < parts; ++part) {
         right += design::statusParts()[part].width;
-        EXPECT_NEAR(rightEdges[part], exactlyScaled(right, dpi), 1.0) << "part " << part;
+        EXPECT_NEAR(rightEdges[part], exactlyScaled(right, dpi), placeTolerance(dpi))
+            << "part " << part;
     }
 }
 
@@ -214,8 +221,10 @@ TEST(Window, IsABorderlessPopupOfTheScaledSizeCentredOnThePrimaryScreen) {
     GetWindowRect(program.window, &frame);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    EXPECT_NEAR(width, exactlyScaled(design::windowWidth, screenDpi()), 1.0);
-    EXPECT_NEAR(height, exactlyScaled(design::windowHeight, screenDpi()), 1.0);
+    EXPECT_NEAR(width, exactlyScaled(design::windowWidth, screenDpi()),
+                placeTolerance(screenDpi()));
+    EXPECT_NEAR(height, exactlyScaled(design::windowHeight, screenDpi()),
+                placeTolerance(screenDpi()));
     EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
     EXPECT_EQ(textOf(program.window), platform::wideFromUtf8(design::windowTitle));
