@@ -356,30 +356,38 @@ SIZE idealSize(HWND button) {
     return ideal;
 }
 
-class Caption : public testing::TestWithParam<design::Control> {};
-
-// Measured in the font the window makes for its scale: the caption needs no second line and
+// Measured in the font the window makes for dpi, the control's caption needs no second line and
 // loses nothing at its end. A check box or radio button gives the caption the room beside its
-// glyph.
-TEST_P(Caption, FitsOnOneLineInItsControlAtTheScreensScale) {
-    const design::Control &designed = GetParam();
+// glyph as the theme draws it at that scale.
+void expectCaptionFits(const design::Control &designed, UINT dpi) {
     const HWND shown = control(controlId(designed.name));
     RECT room{};
     GetClientRect(shown, &room);
-    const SIZE text = textExtent(Look(screenDpi()).controlFont.get(), textOf(shown));
+    const SIZE text = textExtent(Look(dpi).controlFont.get(), textOf(shown));
     ASSERT_GT(text.cx, 0);
     int glyph = 0;
     if (designed.kind == design::Kind::checkBox || designed.kind == design::Kind::radioButton) {
-        glyph = themedGlyphWidth(designed.kind, screenDpi());
+        glyph = themedGlyphWidth(designed.kind, dpi);
+        // The button measures itself with its glyph at its own scale, which a scale change sent
+        // by this test leaves as it was; its caption is in the font made for dpi, not a smaller.
+        const UINT ownDpi = windowDpi(shown);
         const SIZE ideal = idealSize(shown);
-        EXPECT_LE(ideal.cx, room.right) << "the button's own measure";
-        EXPECT_LE(ideal.cy, room.bottom) << "the button's own measure";
-        // Its own measure holds the glyph and the caption in the font made for the scale, not in
-        // a smaller one.
-        EXPECT_GE(ideal.cx, glyph + text.cx) << "the button's own measure";
+        EXPECT_GE(ideal.cx - themedGlyphWidth(designed.kind, ownDpi), text.cx)
+            << designed.name << ": the button's own measure";
+        if (ownDpi == dpi) {
+            EXPECT_LE(ideal.cx, room.right) << designed.name << ": the button's own measure";
+            EXPECT_LE(ideal.cy, room.bottom) << designed.name << ": the button's own measure";
+        }
     }
-    EXPECT_LE(glyph + text.cx, room.right) << "glyph " << glyph << ", caption " << text.cx;
-    EXPECT_LE(text.cy, room.bottom);
+    EXPECT_LE(glyph + text.cx, room.right)
+        << designed.name << " at " << dpi << " dpi: glyph " << glyph << ", caption " << text.cx;
+    EXPECT_LE(text.cy, room.bottom) << designed.name << " at " << dpi << " dpi";
+}
+
+class Caption : public testing::TestWithParam<design::Control> {};
+
+TEST_P(Caption, FitsOnOneLineInItsControlAtTheScreensScale) {
+    expectCaptionFits(GetParam(), screenDpi());
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, Caption, testing::ValuesIn(captionedControls()), controlCaseName);
@@ -409,6 +417,8 @@ TEST_P(ScaleChange, TakesTheSuggestedPlaceAndLaysItselfOutAnew) {
     for (const design::Control &designed : design::controls())
         expectScaledPlace(designed, other);
     expectScaledStatusParts(other);
+    for (const design::Control &designed : captionedControls())
+        expectCaptionFits(designed, other);
 
     changeTo(screenDpi(), before);
     GetWindowRect(program.window, &after);
@@ -416,6 +426,8 @@ TEST_P(ScaleChange, TakesTheSuggestedPlaceAndLaysItselfOutAnew) {
     for (const design::Control &designed : design::controls())
         expectScaledPlace(designed, screenDpi());
     expectScaledStatusParts(screenDpi());
+    for (const design::Control &designed : captionedControls())
+        expectCaptionFits(designed, screenDpi());
 }
 
 // 100 % and 175 %, a scale that no run of this test starts at.
