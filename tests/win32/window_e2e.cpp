@@ -208,12 +208,32 @@ std::wstring wide(const GbkText &text) {
 
 // --- The window as it starts ---------------------------------------------------------------
 
-// The Wine prefix's setting took: the screen has the scale the test is run for.
-TEST(Window, RunsOnAScreenOfTheScaleAskedFor) {
+// The Windows version that Wine reports, as the kernel gives it to any program, by Wine's name
+// for it ("win7", "win10" …); empty for another.
+std::wstring reportedWindows() {
+    using GetVersion = LONG(WINAPI *)(OSVERSIONINFOW *);
+    const auto getVersion = reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (getVersion == nullptr || getVersion(&version) != 0)
+        return L"";
+    const std::map<std::pair<DWORD, DWORD>, std::wstring> names = {
+        {{6, 1}, L"win7"}, {{6, 2}, L"win8"}, {{6, 3}, L"win81"}, {{10, 0}, L"win10"}};
+    const auto name = names.find({version.dwMajorVersion, version.dwMinorVersion});
+    return name == names.end() ? L"" : name->second;
+}
+
+// The Wine prefix's settings took: the screen has the scale the test is run for, and Wine
+// reports the Windows version asked for.
+TEST(Window, RunsOnTheScreenAndTheWindowsAskedFor) {
     const HDC screen = GetDC(nullptr);
     EXPECT_EQ(static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX)), screenDpi());
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(windowDpi(program.window), screenDpi());
+    if (const wchar_t *asked = _wgetenv(L"TAVELIN_WINDOWS_VERSION")) {
+        EXPECT_EQ(reportedWindows(), asked);
+    }
 }
 
 TEST(Window, IsABorderlessPopupOfTheScaledSizeCentredOnThePrimaryScreen) {

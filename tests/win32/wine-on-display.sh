@@ -4,7 +4,8 @@
 # Wine's server is ended before and after, so that every window is made on this display and
 # nothing of the test outlives it. The screen has DPI dots per inch (96 unless --dpi says
 # otherwise), and Wine reports the Windows VERSION (win10 unless --windows says otherwise); the
-# test finds the DPI in TAVELIN_SCREEN_DPI. Arguments after -- go to the test.
+# test finds them in TAVELIN_SCREEN_DPI and TAVELIN_WINDOWS_VERSION. Arguments after -- go to the
+# test.
 # Usage: wine-on-display.sh [--dpi DPI] [--windows VERSION] PREFIX TEST [PROGRAM] [-- ARGS...]
 set -euo pipefail
 dpi=96
@@ -17,7 +18,8 @@ while [[ "${1:-}" == --* ]]; do
     esac
     shift 2
 done
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" TAVELIN_SCREEN_DPI=$dpi
+export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" TAVELIN_SCREEN_DPI=$dpi \
+    TAVELIN_WINDOWS_VERSION=$version
 test=$2
 program=
 shift 2
