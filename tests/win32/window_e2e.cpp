@@ -709,7 +709,8 @@ TEST_P(MissingSurname, ShowsTheMessageBoxAndChangesNoName) {
     EXPECT_TRUE(textShown);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(waitUntil([box] { return !IsWindow(box); }, 10s));
-    EXPECT_TRUE(IsWindowEnabled(program.window));
+    // The platform enables the window again once the box is gone, a moment later.
+    EXPECT_TRUE(waitUntil([] { return IsWindowEnabled(program.window) != 0; }, 10s));
     EXPECT_EQ(text(ids::resultLabel(1)), before);
 }
 
