@@ -4,7 +4,8 @@
 # pointer on a name to show its meaning and saves a PNG of the window.
 # Usage: tools/screenshot.sh [--windows] [output.png [program]]
 # QT_SCALE_FACTOR (2 for a high-density screen, or a fraction such as 1.25) shows the Linux
-# program at that scale, on a screen as much larger.
+# program at that scale, on a screen as much larger; WINE_DPI (96 by default, 144 for 150 %) does
+# the same for the Windows program.
 # Without a program it builds the release one first, as tools/run.sh does. With --windows it
 # shows the Windows program under Wine instead (docs/screenshot-windows.png). Either runs in a
 # Chinese locale.
@@ -34,11 +35,18 @@ fi
 
 # shellcheck source=lib/virtual-display.sh
 source tools/lib/virtual-display.sh
+# shellcheck source=lib/wine-display.sh
+source tools/lib/wine-display.sh
 scratch=$(mktemp -d)
 pids=()
 trap '$windows && wineserver -k; kill "${pids[@]}" 2>/dev/null || true; stop_virtual_display; wait; rm -rf "$scratch"' EXIT
 
-scale=${QT_SCALE_FACTOR:-1}
+# The window's scale, as a fraction: places of the design are multiplied by it.
+if $windows; then
+    scale=$(awk -v dpi="${WINE_DPI:-96}" 'BEGIN { print dpi / 96 }')
+else
+    scale=${QT_SCALE_FACTOR:-1}
+fi
 # A length in the window's pixels, in the screen's at the scale, rounded.
 scaled() {
     awk -v pixels="$1" -v scale="$scale" 'BEGIN { printf "%d", pixels * scale + 0.5 }'
@@ -48,6 +56,7 @@ start_virtual_display "$(scaled 1024)x$(scaled 768)x24"
 if $windows; then
     # Wine's server from an earlier run would keep that run's display.
     wineserver -k 2>/dev/null || true
+    set_wine_display "${WINE_DPI:-96}" win10
     LC_ALL=zh_CN.UTF-8 wine "$program" &
 else
     LC_ALL=zh_CN.UTF-8 XDG_DATA_HOME=$scratch "$program" &

@@ -8,6 +8,8 @@
 
 #include "core/dateformat.h"
 #include "core/platform/widetext.h"
+#include "dpi.h"
+#include "dpiscale.h"
 
 namespace namer::win32 {
 
@@ -42,11 +44,12 @@ int dateWidth(HDC context, std::string_view picture, int year, int month, int da
 
 }  // namespace
 
-void chooseDateFormat(HWND picker) {
+void chooseDateFormat(HWND picker, UINT dpi) {
     RECT field{};
     GetClientRect(picker, &field);
     // The drop-down button takes the right end of the field.
-    const int room = field.right - field.left - GetSystemMetrics(SM_CXVSCROLL) - textMargins;
+    const int room =
+        field.right - field.left - systemMetricForDpi(SM_CXVSCROLL, dpi) - scaled(textMargins, dpi);
     const HDC context = GetDC(picker);
     const HGDIOBJ previous =
         SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(picker, WM_GETFONT, 0, 0)));

@@ -9,6 +9,7 @@
 #include "controlids.h"
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
+#include "dpiscale.h"
 
 namespace namer::win32 {
 
@@ -102,15 +103,10 @@ std::vector<ControlDesign> designedControls() {
             designed.kind != previous)
             style |= WS_GROUP;
         previous = designed.kind;
-        const design::Rect &place = designed.place;
-        table.push_back({designed.kind,
-                         kind.windowClass,
-                         style,
-                         kind.exStyle,
+        table.push_back({designed.kind, kind.windowClass, style, kind.exStyle,
                          controlId(designed.name),
-                         designed.parent.empty() ? 0 : controlId(designed.parent),
-                         {place.left, place.top, place.right(), place.bottom()},
-                         platform::wideFromUtf8(designed.text),
+                         designed.parent.empty() ? 0 : controlId(designed.parent), designed.place,
+                         designOrigin(designed.parent), platform::wideFromUtf8(designed.text),
                          designed.checked});
     }
     return table;

@@ -11,8 +11,9 @@
 namespace namer::win32 {
 
 // One control of the window's design as the platform makes it: its window class, styles (WS_CHILD
-// is added), id, parent (0 for the main window itself), place in the parent's client area, text
-// and whether it starts checked.
+// is added), id, parent (0 for the main window itself), place in the parent's client area at 96
+// dots per inch with where that client area starts in the main window, text and whether it starts
+// checked.
 struct ControlDesign {
     design::Kind kind;
     const wchar_t *windowClass;
@@ -20,7 +21,8 @@ struct ControlDesign {
     DWORD exStyle;
     int id;
     int parent;
-    RECT place;  // left, top, right, bottom
+    design::Rect place;
+    POINT parentOrigin;
     std::wstring text;
     bool checked;
 };

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/platform/widetext.h"
+#include "dpi.h"
+#include "dpiscale.h"
 
 namespace namer::win32 {
 
@@ -26,7 +28,7 @@ bool faceInstalled(const wchar_t *face) {
     return found;
 }
 
-HFONT createTitleFont() {
+HFONT createTitleFont(UINT dpi) {
     // The first of the design's faces that is installed; the first one where none is.
     std::wstring face = platform::wideFromUtf8(design::titleFaces.front());
     for (std::string_view candidate : design::titleFaces) {
@@ -37,25 +39,23 @@ HFONT createTitleFont() {
         }
     }
     // A negative height is the character height, without the internal leading.
-    return CreateFontW(-design::titleFontPixels, 0, 0, 0, design::titleFontWeight, FALSE, FALSE,
-                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    return CreateFontW(-scaled(design::titleFontPixels, dpi), 0, 0, 0, design::titleFontWeight,
+                       FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
-HFONT createControlFont() {
+HFONT createControlFont(UINT dpi) {
     NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                                    USER_DEFAULT_SCREEN_DPI))
+    if (!nonClientMetricsForDpi(metrics, dpi))
         return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 }  // namespace
 
-Look::Look()
+Look::Look(UINT dpi)
     : panelBrush(CreateSolidBrush(panelColour)),
-      controlFont(createControlFont()),
-      titleFont(createTitleFont()) {}
+      controlFont(createControlFont(dpi)),
+      titleFont(createTitleFont(dpi)) {}
 
 }  // namespace namer::win32

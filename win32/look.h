@@ -15,15 +15,15 @@ constexpr COLORREF toColorRef(design::Rgb colour) {
 constexpr COLORREF panelColour = toColorRef(design::panelColour);
 constexpr COLORREF textColour = toColorRef(design::textColour);
 
-// The GDI objects the window's controls are drawn with, owned by the window.
+// The GDI objects the window's controls are drawn with at a scale of dpi, owned by the window.
 struct Look {
-    Look();
+    explicit Look(UINT dpi);
 
     GdiObject<HBRUSH> panelBrush;
-    // The platform's user-interface font (the message font) at 96 dots per inch, since the
-    // window is laid out in fixed pixels.
+    // The platform's user-interface font (the message font) for a window at dpi.
     GdiObject<HFONT> controlFont;
-    // The title's face, bold, 40 pixels, GB2312; another Chinese face where it is missing.
+    // The title's face, bold, 40 pixels at 96 dots per inch, GB2312; another Chinese face where
+    // it is missing.
     GdiObject<HFONT> titleFont;
 };
 

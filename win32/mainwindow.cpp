@@ -4,6 +4,7 @@
 #include <uxtheme.h>
 
 #include "birthdaybox.h"
+#include "borderline.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "core/clocktick.h"
@@ -13,6 +14,8 @@
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
+#include "dpi.h"
+#include "dpiscale.h"
 #include "editboxinput.h"
 #include "hyperlink.h"
 #include "ownerdraw.h"
@@ -28,14 +31,18 @@ namespace namer::win32 {
 namespace {
 
 constexpr wchar_t windowClassName[] = L"TavelinNamerMainWindow";
-constexpr SIZE windowSize{design::windowWidth, design::windowHeight};
 constexpr UINT_PTR clockTimer = 1;  // 时钟1
 
-// The size of the program icon that fits the metrics best, shared by every user.
-LPARAM programIcon(HINSTANCE instance, int metricX, int metricY) {
+// The window's size at dpi; it has no frame, so this is its client area too.
+SIZE windowSize(UINT dpi) {
+    return {scaled(design::windowWidth, dpi), scaled(design::windowHeight, dpi)};
+}
+
+// The size of the program icon that fits the metrics at dpi best, shared by every user.
+LPARAM programIcon(HINSTANCE instance, int metricX, int metricY, UINT dpi) {
     return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                               GetSystemMetrics(metricX), GetSystemMetrics(metricY),
-                                               LR_SHARED));
+                                               systemMetricForDpi(metricX, dpi),
+                                               systemMetricForDpi(metricY, dpi), LR_SHARED));
 }
 
 void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -52,23 +59,25 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance)
-    : background_{pictures_.background.get(), Pictures::backgroundSize} {
+    : look_(designDpi), background_{pictures_.background.get(), Pictures::backgroundSize} {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
     registerWindowClass(instance, procedure);
     registerPictureBoxClass(instance);
 
+    // Made on the primary screen, whose scale it then takes.
+    madeOrFatal(CreateWindowExW(
+        WS_EX_APPWINDOW, windowClassName, platform::wideFromUtf8(design::windowTitle).c_str(),
+        WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr, nullptr, instance, this));
+    dpi_ = windowDpi(window_);
+    look_ = Look(dpi_);
     // Centred on the whole primary screen, by integer division.
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - windowSize.cx) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - windowSize.cy) / 2;
-    madeOrFatal(CreateWindowExW(WS_EX_APPWINDOW, windowClassName,
-                                platform::wideFromUtf8(design::windowTitle).c_str(),
-                                WS_POPUP | WS_CLIPCHILDREN, left, top, windowSize.cx, windowSize.cy,
-                                nullptr, nullptr, instance, this));
-    // For the taskbar button, task switching and the window itself.
-    SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, programIcon(instance, SM_CXSMICON, SM_CYSMICON));
+    const SIZE size = windowSize(dpi_);
+    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    setIcons();
     createControls();
     SetTimer(window_, clockTimer, 1000, nullptr);
 }
@@ -82,7 +91,7 @@ void MainWindow::createControls() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     for (const ControlDesign &planned : controlTable()) {
         const HWND parent = planned.parent == 0 ? window_ : control(planned.parent);
-        const RECT &place = planned.place;
+        const RECT place = scaledPlace(planned.place, planned.parentOrigin, dpi_);
         void *creation = planned.id == ids::pictureBox ? &background_ : nullptr;
         const HWND created = madeOrFatal(CreateWindowExW(
             planned.exStyle, planned.windowClass, planned.text.c_str(), WS_CHILD | planned.style,
@@ -98,12 +107,14 @@ void MainWindow::createControls() {
         }
         if (planned.kind == design::Kind::label || planned.kind == design::Kind::resultLabel)
             dragByPress(created);
+        if (planned.kind == design::Kind::pictureBox || planned.kind == design::Kind::resultLabel)
+            widenBorderLine(created, dpi_);
         controls_[planned.id] = created;
     }
     // The status bar lies over the picture box, which covers the whole window.
     SetWindowPos(control(ids::statusBar), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    statusBar_ = std::make_unique<StatusBar>(control(ids::statusBar));
-    chooseDateFormat(control(ids::birthdayBox));
+    statusBar_ = std::make_unique<StatusBar>(control(ids::statusBar), dpi_);
+    chooseDateFormat(control(ids::birthdayBox), dpi_);
     // 编辑框1 takes a surname of any length; the platform would stop it at 32,767 characters.
     SendMessageW(control(ids::editBox(1)), EM_SETLIMITTEXT, 0, 0);
     limitToBytes(control(ids::editBox(4)), design::middleBoxBytes);
@@ -120,6 +131,34 @@ void MainWindow::createControls() {
     for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
         form.slotLabels[slot - 1] = control(ids::resultLabel(slot));
     form_ = std::make_unique<WindowForm>(form);
+}
+
+void MainWindow::setIcons() {
+    // For the taskbar button, task switching and the window itself.
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, programIcon(instance, SM_CXICON, SM_CYICON, dpi_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL,
+                 programIcon(instance, SM_CXSMICON, SM_CYSMICON, dpi_));
+}
+
+void MainWindow::onDpiChanged(UINT dpi, const RECT &suggested) {
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    dpi_ = dpi;
+    // The controls take the new fonts before the old ones are deleted.
+    Look look(dpi_);
+    for (const ControlDesign &planned : controlTable()) {
+        const HWND shown = control(planned.id);
+        const RECT place = scaledPlace(planned.place, planned.parentOrigin, dpi_);
+        SetWindowPos(shown, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(shown, WM_SETFONT, reinterpret_cast<WPARAM>(look.controlFont.get()), FALSE);
+    }
+    look_ = std::move(look);
+    statusBar_->divide(dpi_);
+    chooseDateFormat(control(ids::birthdayBox), dpi_);
+    setIcons();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HWND MainWindow::control(int id) const {
@@ -169,6 +208,13 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             startWindowDrag(window_);
             return 0;
+        case WM_GETDPISCALEDSIZE:
+            // The size at the new scale is the design's, not the old size stretched.
+            *reinterpret_cast<SIZE *>(lParam) = windowSize(static_cast<UINT>(wParam));
+            return TRUE;
+        case WM_DPICHANGED:
+            onDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+            return 0;
         case WM_DESTROY:
             // Closed from outside, by the taskbar: the program ends as by the close button.
             PostQuitMessage(0);
@@ -205,13 +251,13 @@ LRESULT MainWindow::onControlColour(HDC dc, HWND colouredControl) {
 void MainWindow::onDrawItem(const DRAWITEMSTRUCT &item) {
     switch (item.CtlID) {
         case ids::startButton:
-            drawFlatButton(item, look_);
+            drawFlatButton(item, look_, dpi_);
             break;
         case ids::closeButton:
-            drawImageButton(item, pictures_);
+            drawImageButton(item, pictures_, dpi_);
             break;
         case ids::titleLabel:
-            drawTitle(item, look_, pictures_);
+            drawTitle(item, look_, pictures_, dpi_);
             break;
         default:
             break;

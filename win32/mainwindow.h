@@ -17,9 +17,10 @@ class Hyperlink;
 class StatusBar;
 class WindowForm;
 
-// The program's one window: borderless, 623 × 408, centred on the primary screen, with every
-// control of the control table in its initial state and the four list stores behind it. It is
-// created hidden; show() shows it once start-up is done.
+// The program's one window: borderless, 623 × 408 at 96 dots per inch and as much larger as its
+// screen is denser, centred on the primary screen, with every control of the control table in
+// its initial state and the four list stores behind it. It is created hidden; show() shows it
+// once start-up is done.
 class MainWindow : public StartupView {
 public:
     explicit MainWindow(HINSTANCE instance);
@@ -37,6 +38,10 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    void setIcons();
+    // Moved to suggested by the platform, for a screen of dpi: every control, font and picture
+    // is made anew at that scale.
+    void onDpiChanged(UINT dpi, const RECT &suggested);
     HWND control(int id) const;
     void onCommand(int id, int notification);
     LRESULT onControlColour(HDC dc, HWND control);
@@ -48,6 +53,7 @@ private:
     PictureBoxContent background_;
     ListStores stores_;
     HWND window_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     std::unordered_map<int, HWND> controls_;
     std::unique_ptr<StatusBar> statusBar_;
     std::unique_ptr<Hyperlink> hyperlink_;

@@ -1,6 +1,8 @@
 #include "ownerdraw.h"
 
+#include "borderline.h"
 #include "controltext.h"
+#include "dpiscale.h"
 
 namespace namer::win32 {
 
@@ -15,30 +17,33 @@ void drawCaption(HDC dc, const std::wstring &caption, RECT place, COLORREF colou
 
 }  // namespace
 
-void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look) {
+void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look, UINT dpi) {
     HDC dc = item.hDC;
     FillRect(dc, &item.rcItem, look.panelBrush.get());
-    FrameRect(dc, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    drawLineInside(dc, item.rcItem, lineWidth(dpi),
+                   static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     RECT place = item.rcItem;
     if (item.itemState & ODS_SELECTED)
-        OffsetRect(&place, 1, 1);
+        OffsetRect(&place, lineWidth(dpi), lineWidth(dpi));
     SelectedObject font(dc, look.controlFont.get());
     SetBkMode(dc, TRANSPARENT);
     drawCaption(dc, windowText(item.hwndItem), place, textColour);
 }
 
-void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures) {
+void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures, UINT dpi) {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    const SIZE size = Pictures::closeSize;
-    const int left = (face.left + face.right - size.cx) / 2 + (pressed ? 1 : 0);
-    const int top = (face.top + face.bottom - size.cy) / 2 + (pressed ? 1 : 0);
-    drawStretched(dc, pictures.close.get(), size, RECT{left, top, left + size.cx, top + size.cy});
+    const SIZE shown{scaled(Pictures::closeSize.cx, dpi), scaled(Pictures::closeSize.cy, dpi)};
+    const int shift = pressed ? lineWidth(dpi) : 0;
+    const int left = (face.left + face.right - shown.cx) / 2 + shift;
+    const int top = (face.top + face.bottom - shown.cy) / 2 + shift;
+    drawStretched(dc, pictures.close.get(), Pictures::closeSize,
+                  RECT{left, top, left + shown.cx, top + shown.cy});
 }
 
-void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures) {
+void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures, UINT dpi) {
     HDC dc = item.hDC;
     // The part of the background picture behind the label, as the picture box shows it.
     const HWND box = GetParent(item.hwndItem);
@@ -53,7 +58,8 @@ void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pic
     SetBkMode(dc, TRANSPARENT);
     const std::wstring caption = windowText(item.hwndItem);
     RECT shadow = item.rcItem;
-    OffsetRect(&shadow, design::titleShadowOffset, design::titleShadowOffset);
+    const int offset = scaled(design::titleShadowOffset, dpi);
+    OffsetRect(&shadow, offset, offset);
     drawCaption(dc, caption, shadow, toColorRef(design::titleShadowColour));
     drawCaption(dc, caption, item.rcItem, toColorRef(design::titleColour));
 }

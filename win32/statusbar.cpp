@@ -4,20 +4,26 @@
 
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
+#include "dpiscale.h"
 
 namespace namer::win32 {
 
-StatusBar::StatusBar(HWND bar) : bar_(bar) {
-    // The platform takes each part's right edge: the running sum of the widths.
+StatusBar::StatusBar(HWND bar, UINT dpi) : bar_(bar) {
+    divide(dpi);
+    for (int32_t part = 0; part < partCount; ++part)
+        setText(part, platform::wideFromUtf8(design::statusParts()[part].text).c_str());
+}
+
+void StatusBar::divide(UINT dpi) {
+    // The platform takes each part's right edge: the running sum of the widths, scaled as an
+    // edge, so that the parts fill the bar as they do in the design.
     int rightEdges[partCount];
     int right = 0;
     for (int32_t part = 0; part < partCount; ++part) {
         right += design::statusParts()[part].width;
-        rightEdges[part] = right;
+        rightEdges[part] = scaled(right, dpi);
     }
     SendMessageW(bar_, SB_SETPARTS, partCount, reinterpret_cast<LPARAM>(rightEdges));
-    for (int32_t part = 0; part < partCount; ++part)
-        setText(part, platform::wideFromUtf8(design::statusParts()[part].text).c_str());
 }
 
 void StatusBar::setPartText(int32_t part, const GbkText &text) {

@@ -15,8 +15,11 @@ class StatusBar : public StatusBarView {
 public:
     static constexpr int32_t partCount = design::statusPartCount;
 
-    // Divides bar, a status bar control, into its parts.
-    explicit StatusBar(HWND bar);
+    // Divides bar, a status bar control of a window at dpi, into its parts.
+    StatusBar(HWND bar, UINT dpi);
+
+    // Divides the bar anew for a window at dpi: the parts' right edges scaled from the design's.
+    void divide(UINT dpi);
 
     void setPartText(int32_t part, const GbkText &text) override;
 

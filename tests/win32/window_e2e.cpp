@@ -2,12 +2,16 @@
 // accessibility client would drive it: one start for every test here, ended by the close button
 // in the last one. GoogleTest runs the plain tests first, then the parameterised suites in the
 // order of their TEST_P, so every test leaves the options as the program starts with them, and
-// the end is a parameterised suite defined last. The program's path comes in TAVELIN_NAMER_EXE.
+// the end is a parameterised suite defined last. The program's path comes in TAVELIN_NAMER_EXE,
+// the screen's dots per inch in TAVELIN_SCREEN_DPI (96 when unset): every place is checked at
+// that scale.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +33,8 @@
 #include "core/namegenerator.h"
 #include "core/platform/widetext.h"
 #include "core/windowdesign.h"
+#include "dpi.h"
+#include "dpiscale.h"
 #include "look.h"
 #include "remotewindow.h"
 
@@ -87,6 +93,53 @@ public:
 
 HWND control(int id) {
     return findControl(program.window, id);
+}
+
+// The scale the test runs at, as the screen is set up for it.
+UINT screenDpi() {
+    const wchar_t *dpi = _wgetenv(L"TAVELIN_SCREEN_DPI");
+    return dpi != nullptr ? static_cast<UINT>(std::wcstoul(dpi, nullptr, 10)) : designDpi;
+}
+
+// A length of the design at dpi, unrounded.
+double exactlyScaled(int designPixels, UINT dpi) {
+    return designPixels * static_cast<double>(dpi) / designDpi;
+}
+
+// How far a place at dpi may lie from the design's multiplied by the scale: at 100 % not at all,
+// at another scale a pixel, since a place is rounded in its parent and the parent's in its own.
+double placeTolerance(UINT dpi) {
+    return dpi == designDpi ? 0.0 : 1.0;
+}
+
+// Each edge of the control's place in its parent lies within the tolerance of the design's edge
+// multiplied by the scale.
+void expectScaledPlace(const design::Control &designed, UINT dpi) {
+    const RECT place = placeInParent(control(controlId(designed.name)));
+    const design::Rect &edges = designed.place;
+    const std::pair<LONG, int> pairs[] = {{place.left, edges.left},
+                                          {place.top, edges.top},
+                                          {place.right, edges.right()},
+                                          {place.bottom, edges.bottom()}};
+    for (const auto &[shown, designedEdge] : pairs) {
+        EXPECT_NEAR(shown, exactlyScaled(designedEdge, dpi), placeTolerance(dpi))
+            << designed.name << " at " << dpi << " dpi: " << place.left << "," << place.top << " "
+            << place.right - place.left << "x" << place.bottom - place.top;
+    }
+}
+
+void expectScaledStatusParts(UINT dpi) {
+    constexpr int parts = design::statusPartCount;
+    RemoteBuffer edges(program.process.hProcess, parts * sizeof(int));
+    ASSERT_EQ(SendMessageW(control(ids::statusBar), SB_GETPARTS, parts, edges.address()), parts);
+    std::vector<int> rightEdges(parts);
+    edges.read(rightEdges.data(), parts * sizeof(int));
+    int right = 0;
+    for (int part = 0; part < parts; ++part) {
+        right += design::statusParts()[part].width;
+        EXPECT_NEAR(rightEdges[part], exactlyScaled(right, dpi), placeTolerance(dpi))
+            << "part " << part;
+    }
 }
 
 bool checked(int id) {
@@ -155,13 +208,45 @@ std::wstring wide(const GbkText &text) {
 
 // --- The window as it starts ---------------------------------------------------------------
 
-TEST(Window, IsABorderlessPopupCentredOnThePrimaryScreen) {
+// The Windows version that Wine reports, as the kernel gives it to any program, by Wine's name
+// for it ("win7", "win10" …); empty for another.
+std::wstring reportedWindows() {
+    using GetVersion = LONG(WINAPI *)(OSVERSIONINFOW *);
+    const auto getVersion = reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (getVersion == nullptr || getVersion(&version) != 0)
+        return L"";
+    const std::map<std::pair<DWORD, DWORD>, std::wstring> names = {
+        {{6, 1}, L"win7"}, {{6, 2}, L"win8"}, {{6, 3}, L"win81"}, {{10, 0}, L"win10"}};
+    const auto name = names.find({version.dwMajorVersion, version.dwMinorVersion});
+    return name == names.end() ? L"" : name->second;
+}
+
+// The Wine prefix's settings took: the screen has the scale the test is run for, and Wine
+// reports the Windows version asked for.
+TEST(Window, RunsOnTheScreenAndTheWindowsAskedFor) {
+    const HDC screen = GetDC(nullptr);
+    EXPECT_EQ(static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX)), screenDpi());
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(windowDpi(program.window), screenDpi());
+    if (const wchar_t *asked = _wgetenv(L"TAVELIN_WINDOWS_VERSION")) {
+        EXPECT_EQ(reportedWindows(), asked);
+    }
+}
+
+TEST(Window, IsABorderlessPopupOfTheScaledSizeCentredOnThePrimaryScreen) {
     RECT frame{};
     GetWindowRect(program.window, &frame);
-    EXPECT_EQ(frame.right - frame.left, design::windowWidth);
-    EXPECT_EQ(frame.bottom - frame.top, design::windowHeight);
-    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - design::windowWidth) / 2);
-    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - design::windowHeight) / 2);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    EXPECT_NEAR(width, exactlyScaled(design::windowWidth, screenDpi()),
+                placeTolerance(screenDpi()));
+    EXPECT_NEAR(height, exactlyScaled(design::windowHeight, screenDpi()),
+                placeTolerance(screenDpi()));
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
     EXPECT_EQ(textOf(program.window), platform::wideFromUtf8(design::windowTitle));
 
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(program.window, GWL_STYLE));
@@ -201,12 +286,7 @@ TEST_P(InitialControl, StandsInItsPlaceInItsState) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(GetParent(shown),
               designed.parent.empty() ? program.window : control(controlId(designed.parent)));
-    const RECT place = placeInParent(shown);
-    const RECT expected{designed.place.left, designed.place.top, designed.place.right(),
-                        designed.place.bottom()};
-    EXPECT_TRUE(EqualRect(&place, &expected))
-        << place.left << "," << place.top << " " << place.right - place.left << "x"
-        << place.bottom - place.top;
+    expectScaledPlace(designed, screenDpi());
     if (designed.kind != design::Kind::dateBox && designed.kind != design::Kind::statusBar) {
         EXPECT_EQ(textOf(shown), platform::wideFromUtf8(designed.text));
     }
@@ -226,22 +306,157 @@ TEST_P(InitialControl, StandsInItsPlaceInItsState) {
     EXPECT_EQ((style & WS_TABSTOP) != 0, tabStop);
 }
 
+std::string controlCaseName(const testing::TestParamInfo<design::Control> &info) {
+    return "control" + std::to_string(controlId(info.param.name));
+}
+
 INSTANTIATE_TEST_SUITE_P(Design, InitialControl, testing::ValuesIn(design::controls()),
-                         [](const testing::TestParamInfo<design::Control> &info) {
-                             return "control" + std::to_string(controlId(info.param.name));
-                         });
+                         controlCaseName);
+
+// --- Captions at the screen's scale --------------------------------------------------------
+
+// The controls whose caption stands on one line in the platform's font: labels, check boxes,
+// radio buttons and the hyperlink.
+std::vector<design::Control> captionedControls() {
+    using design::Kind;
+    std::vector<design::Control> captioned;
+    for (const design::Control &designed : design::controls()) {
+        switch (designed.kind) {
+            case Kind::label:
+            case Kind::checkBox:
+            case Kind::radioButton:
+            case Kind::hyperlink:
+                captioned.push_back(designed);
+                break;
+            default:
+                break;
+        }
+    }
+    return captioned;
+}
+
+SIZE textExtent(HFONT font, const std::wstring &text) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
+// The width of the themed check box or radio button glyph at dpi, as the theme draws it.
+int themedGlyphWidth(design::Kind kind, UINT dpi) {
+    using OpenForDpi = HTHEME(WINAPI *)(HWND, LPCWSTR, UINT);
+    const auto openForDpi = reinterpret_cast<OpenForDpi>(reinterpret_cast<void (*)()>(
+        GetProcAddress(LoadLibraryW(L"uxtheme.dll"), "OpenThemeDataForDpi")));
+    if (openForDpi == nullptr)
+        return 0;
+    const HTHEME theme = openForDpi(nullptr, L"Button", dpi);
+    if (theme == nullptr)
+        return 0;
+    const bool checkBox = kind == design::Kind::checkBox;
+    SIZE glyph{};
+    const HDC screen = GetDC(nullptr);
+    GetThemePartSize(theme, screen, checkBox ? BP_CHECKBOX : BP_RADIOBUTTON,
+                     checkBox ? int{CBS_UNCHECKEDNORMAL} : int{RBS_UNCHECKEDNORMAL}, nullptr,
+                     TS_DRAW, &glyph);
+    ReleaseDC(nullptr, screen);
+    CloseThemeData(theme);
+    return glyph.cx;
+}
+
+// The size the button itself needs to show its glyph and caption on one line, in its own font.
+SIZE idealSize(HWND button) {
+    RemoteBuffer buffer(program.process.hProcess, sizeof(SIZE));
+    SIZE ideal{};  // no width given: the caption on one line
+    buffer.write(&ideal, sizeof ideal);
+    EXPECT_TRUE(SendMessageW(button, BCM_GETIDEALSIZE, 0, buffer.address()));
+    buffer.read(&ideal, sizeof ideal);
+    return ideal;
+}
+
+// Measured in the font the window makes for dpi, the control's caption needs no second line and
+// loses nothing at its end. A check box or radio button gives the caption the room beside its
+// glyph as the theme draws it at that scale.
+void expectCaptionFits(const design::Control &designed, UINT dpi) {
+    const HWND shown = control(controlId(designed.name));
+    RECT room{};
+    GetClientRect(shown, &room);
+    const SIZE text = textExtent(Look(dpi).controlFont.get(), textOf(shown));
+    ASSERT_GT(text.cx, 0);
+    int glyph = 0;
+    if (designed.kind == design::Kind::checkBox || designed.kind == design::Kind::radioButton) {
+        glyph = themedGlyphWidth(designed.kind, dpi);
+        // The button measures itself with its glyph at its own scale, which a scale change sent
+        // by this test leaves as it was; its caption is in the font made for dpi, not a smaller.
+        const UINT ownDpi = windowDpi(shown);
+        const SIZE ideal = idealSize(shown);
+        EXPECT_GE(ideal.cx - themedGlyphWidth(designed.kind, ownDpi), text.cx)
+            << designed.name << ": the button's own measure";
+        if (ownDpi == dpi) {
+            EXPECT_LE(ideal.cx, room.right) << designed.name << ": the button's own measure";
+            EXPECT_LE(ideal.cy, room.bottom) << designed.name << ": the button's own measure";
+        }
+    }
+    EXPECT_LE(glyph + text.cx, room.right)
+        << designed.name << " at " << dpi << " dpi: glyph " << glyph << ", caption " << text.cx;
+    EXPECT_LE(text.cy, room.bottom) << designed.name << " at " << dpi << " dpi";
+}
+
+class Caption : public testing::TestWithParam<design::Control> {};
+
+TEST_P(Caption, FitsOnOneLineInItsControlAtTheScreensScale) {
+    expectCaptionFits(GetParam(), screenDpi());
+}
+
+INSTANTIATE_TEST_SUITE_P(Design, Caption, testing::ValuesIn(captionedControls()), controlCaseName);
+
+class ScaleChange : public testing::TestWithParam<UINT> {};
+
+// The window is moved to a screen of another scale, as the platform tells it, and back. After the
+// other tests of the window's places and captions, so that those see the window as it started.
+TEST_P(ScaleChange, TakesTheSuggestedPlaceAndLaysItselfOutAnew) {
+    RECT before{};
+    GetWindowRect(program.window, &before);
+    const UINT other = GetParam();
+    const auto changeTo = [](UINT dpi, const RECT &suggested) {
+        RemoteBuffer place(program.process.hProcess, sizeof suggested);
+        place.write(&suggested, sizeof suggested);
+        SendMessageW(program.window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), place.address());
+    };
+    const RECT suggested{before.left + 7, before.top + 5,
+                         before.left + 7 + scaled(design::windowWidth, other),
+                         before.top + 5 + scaled(design::windowHeight, other)};
+    changeTo(other, suggested);
+    RECT after{};
+    GetWindowRect(program.window, &after);
+    EXPECT_TRUE(EqualRect(&after, &suggested))
+        << after.left << "," << after.top << " " << after.right - after.left << "x"
+        << after.bottom - after.top;
+    for (const design::Control &designed : design::controls())
+        expectScaledPlace(designed, other);
+    expectScaledStatusParts(other);
+    for (const design::Control &designed : captionedControls())
+        expectCaptionFits(designed, other);
+
+    changeTo(screenDpi(), before);
+    GetWindowRect(program.window, &after);
+    EXPECT_TRUE(EqualRect(&after, &before));
+    for (const design::Control &designed : design::controls())
+        expectScaledPlace(designed, screenDpi());
+    expectScaledStatusParts(screenDpi());
+    for (const design::Control &designed : captionedControls())
+        expectCaptionFits(designed, screenDpi());
+}
+
+// 100 % and 175 %, a scale that no run of this test starts at.
+INSTANTIATE_TEST_SUITE_P(Dpi, ScaleChange, testing::Values(96u, 168u));
 
 TEST(Window, StatusBarHasSixPartsWithTheirTextsAndBorders) {
-    constexpr int parts = design::statusPartCount;
-    RemoteBuffer edges(program.process.hProcess, parts * sizeof(int));
-    ASSERT_EQ(SendMessageW(control(ids::statusBar), SB_GETPARTS, parts, edges.address()), parts);
-    std::vector<int> rightEdges(parts);
-    edges.read(rightEdges.data(), parts * sizeof(int));
-    int right = 0;
-    for (int part = 0; part < parts; ++part) {
+    expectScaledStatusParts(screenDpi());
+    for (int part = 0; part < design::statusPartCount; ++part) {
         const design::StatusPart &designed = design::statusParts()[part];
-        right += designed.width;
-        EXPECT_EQ(rightEdges[part], right) << "part " << part;
         EXPECT_EQ(statusPart(part).sunken, designed.sunken) << "part " << part;
         // Parts 1 and 3 show the date and the time by now.
         if (!designed.text.empty()) {
@@ -266,7 +481,7 @@ TEST(Window, DateBoxShowsTodayAndTheStartButtonsCarryTheirTips) {
     const std::wstring shown = text(ids::birthdayBox);
     EXPECT_NE(shown.find(std::to_wstring(today.wYear)), std::wstring::npos) << shown.size();
     EXPECT_EQ(shown.find(L"星期"), std::wstring::npos) << shown.size();
-    const Look look;
+    const Look look(screenDpi());
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, look.controlFont.get());
     SIZE size{};
@@ -275,7 +490,7 @@ TEST(Window, DateBoxShowsTodayAndTheStartButtonsCarryTheirTips) {
     ReleaseDC(nullptr, screen);
     RECT field{};
     GetClientRect(control(ids::birthdayBox), &field);
-    EXPECT_LE(size.cx, field.right - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_LE(size.cx, field.right - systemMetricForDpi(SM_CXVSCROLL, screenDpi()));
 
     const auto tipStyle = GetWindowLongPtrW(tooltipWindow(), GWL_STYLE);
     EXPECT_EQ(tipStyle & (TTS_BALLOON | TTS_ALWAYSTIP | TTS_NOPREFIX),
@@ -494,7 +709,8 @@ TEST_P(MissingSurname, ShowsTheMessageBoxAndChangesNoName) {
     EXPECT_TRUE(textShown);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(waitUntil([box] { return !IsWindow(box); }, 10s));
-    EXPECT_TRUE(IsWindowEnabled(program.window));
+    // The platform enables the window again once the box is gone, a moment later.
+    EXPECT_TRUE(waitUntil([] { return IsWindowEnabled(program.window) != 0; }, 10s));
     EXPECT_EQ(text(ids::resultLabel(1)), before);
 }
 
@@ -557,6 +773,8 @@ INSTANTIATE_TEST_SUITE_P(Last, Ending, testing::Values(0));
 }  // namespace namer::win32
 
 int main(int argc, char **argv) {
+    // Places are read in the program's own device pixels, at every scale.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new namer::win32::ProgramEnvironment);
     return RUN_ALL_TESTS();

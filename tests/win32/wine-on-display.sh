@@ -2,15 +2,37 @@
 # Runs the Windows test program TEST under Wine, in the Wine prefix PREFIX, on a virtual display
 # of its own; with PROGRAM, the test finds that program's Windows path in TAVELIN_NAMER_EXE.
 # Wine's server is ended before and after, so that every window is made on this display and
-# nothing of the test outlives it.
-# Usage: wine-on-display.sh PREFIX TEST [PROGRAM]
+# nothing of the test outlives it. The screen has DPI dots per inch (96 unless --dpi says
+# otherwise), and Wine reports the Windows VERSION (win10 unless --windows says otherwise); the
+# test finds them in TAVELIN_SCREEN_DPI and TAVELIN_WINDOWS_VERSION. Arguments after -- go to the
+# test.
+# Usage: wine-on-display.sh [--dpi DPI] [--windows VERSION] PREFIX TEST [PROGRAM] [-- ARGS...]
 set -euo pipefail
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+dpi=96
+version=win10
+while [[ "${1:-}" == --* ]]; do
+    case $1 in
+        --dpi) dpi=$2 ;;
+        --windows) version=$2 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" TAVELIN_SCREEN_DPI=$dpi \
+    TAVELIN_WINDOWS_VERSION=$version
 test=$2
-program=${3:-}
+program=
+shift 2
+if [[ $# -gt 0 && "$1" != -- ]]; then
+    program=$1
+    shift
+fi
+[[ "${1:-}" == -- ]] && shift
 
 # shellcheck source=../../tools/lib/virtual-display.sh
 source "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+# shellcheck source=../../tools/lib/wine-display.sh
+source "$(dirname "$0")/../../tools/lib/wine-display.sh"
 cleanup() {
     timeout 20 wineserver -k 2>/dev/null || true
     stop_virtual_display
@@ -19,10 +41,11 @@ trap cleanup EXIT
 timeout 20 wineserver -k 2>/dev/null || true
 timeout 20 wineserver -w 2>/dev/null || true
 
-start_virtual_display 1280x800x24
+start_virtual_display "$(wine_screen "$dpi")"
+set_wine_display "$dpi" "$version"
 
 if [[ -n "$program" ]]; then
     TAVELIN_NAMER_EXE=$(winepath -w "$program" 2>/dev/null)
     export TAVELIN_NAMER_EXE
 fi
-timeout 180 wine "$test"
+timeout 180 wine "$test" "$@"
