@@ -60,8 +60,13 @@ int32_t slotAfterKey(int32_t slot, WalkKey key) {
     return slot;
 }
 
-bool hasNames(const SlotNames &names) {
-    return std::ranges::any_of(names, [](const GbkText &name) { return byteLength(name) > 0; });
+int32_t walkStart(const std::array<bool, resultSlotCount> &slotShowsName) {
+    for (int32_t index = 0; index < resultSlotCount; ++index) {
+        const int32_t slot = slotAtReadingIndex(index);
+        if (slotShowsName[static_cast<size_t>(slot - 1)])
+            return slot;
+    }
+    return 0;
 }
 
 GbkText spokenName(const GbkText &name, const GbkText &meaning) {

@@ -23,8 +23,9 @@ enum class WalkKey { left, right, up, down, first, last };
 // outside 1 to 20 moves to slot 1.
 int32_t slotAfterKey(int32_t slot, WalkKey key);
 
-// Whether any slot shows a name; before that, the names take no focus.
-bool hasNames(const SlotNames &names);
+// Where Tab enters the names: the first slot in reading order that shows a name, given whether
+// each slot (slot 1 first) shows one; 0 when none does, and then the names take no focus.
+int32_t walkStart(const std::array<bool, resultSlotCount> &slotShowsName);
 
 // A focused name as a screen reader speaks it: "欧阳浦，含义…", or the name alone when it has no
 // meaning.

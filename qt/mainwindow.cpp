@@ -15,6 +15,7 @@
 
 #include "core/fatalerror.h"
 #include "core/helperthread.h"
+#include "core/resultnames.h"
 #include "core/systemtexts.h"
 #include "core/windowdesign.h"
 #include "qt/birthdaybox.h"
@@ -30,6 +31,8 @@
 #include "qt/pictures.h"
 #include "qt/radiobutton.h"
 #include "qt/resultlabel.h"
+#include "qt/resultlabelaccessible.h"
+#include "qt/resultsfocus.h"
 #include "qt/shadowlabel.h"
 #include "qt/statusbar.h"
 #include "qt/statusclock.h"
@@ -112,6 +115,7 @@ QRect rectOf(const namer::design::Rect &place) {
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     // Before the option boxes exist, so that a screen reader's toggle runs their click handlers.
     installCheckBoxAccessibility();
+    installResultLabelAccessibility();
     setWindowTitle(QString::fromUtf8(namer::design::windowTitle));
     setFixedSize(namer::design::windowWidth, namer::design::windowHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -231,7 +235,7 @@ void MainWindow::wireControls() {
     // The group has no caption; screen readers name it by what it holds. It can hold the focus
     // after a run (without a focus policy a group passes the focus on to its children), but is
     // no Tab stop.
-    controls.resultGroup->setAccessibleName(u"起名结果"_s);
+    controls.resultGroup->setAccessibleName(QString::fromUtf8(namer::resultGroupName));
     controls.resultGroup->setFocusPolicy(Qt::ClickFocus);
 
     connect(controls.startButton, &QAbstractButton::clicked, this, &MainWindow::generateNames);
@@ -245,7 +249,8 @@ void MainWindow::wireControls() {
     // Its timer 时钟1 writes the date and the time into the status bar every second.
     new StatusClock(*status, status);
     dragBySurfaces();
-    namingForm = std::make_unique<WindowForm>(controls, showMessage);
+    namingForm =
+        std::make_unique<WindowForm>(controls, showMessage, *new ResultsFocus(controls, this));
 }
 
 // The window moves when dragged by its own surface, the picture box, a group box or a label.

@@ -31,11 +31,21 @@ ResultLabel::ResultLabel(QWidget *parent) : QLabel(parent) {
 void ResultLabel::paintEvent(QPaintEvent *event) {
     if (text().size() <= longestDrawn) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setClipRect(contentsRect());
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), middleOf(text()), foregroundRole());
     }
+    if (hasFocus())
+        drawFocusMark();
+}
+
+// A dotted line in the text colour just inside the border, as the platform marks a focused
+// control; the border and the other names keep their look.
+void ResultLabel::drawFocusMark() {
     QPainter painter(this);
-    drawFrame(&painter);
-    painter.setClipRect(contentsRect());
-    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
-                          isEnabled(), middleOf(text()), foregroundRole());
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
 }

@@ -4,7 +4,8 @@
 
 // A result label: one line of plain text, centred and clipped to the label. A caption far wider
 // than the label (a pasted surname of a megabyte, say) is drawn from its middle part only, which
-// is all that can show, so painting does not lay out the whole text every time.
+// is all that can show, so painting does not lay out the whole text every time. While it has
+// the keyboard focus, a dotted line inside its border marks it.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -13,4 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawFocusMark();
 };

@@ -81,11 +81,14 @@ TEST(ResultWalk, ASlotOutsideTheGridStartsAtTheFirstName) {
         EXPECT_EQ(slotAfterKey(outside, WalkKey::right), 1) << outside;
 }
 
-TEST(ResultNames, AreThereOnceAnySlotShowsOne) {
-    SlotNames names;
-    EXPECT_FALSE(hasNames(names));
-    names[19] = gbk("欧阳浦");
-    EXPECT_TRUE(hasNames(names));
+TEST(ResultWalk, StartsAtTheFirstNameShownInReadingOrder) {
+    std::array<bool, resultSlotCount> shown{};
+    EXPECT_EQ(walkStart(shown), 0) << "no name, no start";
+    const std::vector<int32_t> placed = slotsAsPlaced();
+    for (auto slot = placed.rbegin(); slot != placed.rend(); ++slot) {
+        shown[static_cast<size_t>(*slot - 1)] = true;
+        EXPECT_EQ(walkStart(shown), *slot);
+    }
 }
 
 TEST(ResultNames, AFocusedNameIsSpokenWithItsMeaning) {
