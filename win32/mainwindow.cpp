@@ -3,20 +3,26 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include "accessiblenames.h"
 #include "birthdaybox.h"
 #include "controlids.h"
 #include "controltable.h"
+#include "controltext.h"
 #include "core/clocktick.h"
 #include "core/fatalerror.h"
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
+#include "core/resultnames.h"
+#include "core/systemtexts.h"
 #include "core/windowdesign.h"
 #include "editboxinput.h"
 #include "hyperlink.h"
+#include "keyboardcues.h"
 #include "ownerdraw.h"
 #include "resources.h"
+#include "resultsfocus.h"
 #include "statusbar.h"
 #include "tooltips.h"
 #include "windowdrag.h"
@@ -119,7 +125,23 @@ void MainWindow::createControls() {
                       {}};
     for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
         form.slotLabels[slot - 1] = control(ids::resultLabel(slot));
-    form_ = std::make_unique<WindowForm>(form);
+    results_ = std::make_unique<ResultsFocus>(ResultControls{
+        control(ids::startButton), control(ids::closeButton), form.resultGroup, form.slotLabels});
+    form_ = std::make_unique<WindowForm>(form, *results_);
+    nameCaptionlessControls();
+}
+
+// Screen readers name the close button by what it does, the group by what it holds, and each
+// radio button together with the label beside them.
+void MainWindow::nameCaptionlessControls() {
+    setAccessibleName(control(ids::closeButton),
+                      platform::wideFromGbk(GbkText(texts::closeButtonTip)));
+    setAccessibleName(control(ids::groupBox(3)), platform::wideFromUtf8(resultGroupName));
+    const std::wstring sex = platform::wideFromUtf8(design::findControl("标签2")->text);
+    for (int number : {1, 2}) {
+        const HWND button = control(ids::radioButton(number));
+        setAccessibleName(button, sex + L" " + windowText(button));
+    }
 }
 
 HWND MainWindow::control(int id) const {
@@ -130,6 +152,7 @@ HWND MainWindow::control(int id) const {
 void MainWindow::show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    initKeyboardCues(window_);
     SetFocus(control(ids::editBox(1)));
 }
 

@@ -36,6 +36,13 @@ void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures) {
     const int left = (face.left + face.right - size.cx) / 2 + (pressed ? 1 : 0);
     const int top = (face.top + face.bottom - size.cy) / 2 + (pressed ? 1 : 0);
     drawStretched(dc, pictures.close.get(), size, RECT{left, top, left + size.cx, top + size.cy});
+    // Reached by the keyboard: the platform's focus line inside the face, unless the window hides
+    // keyboard cues.
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -3, -3);
+        DrawFocusRect(dc, &focus);
+    }
 }
 
 void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures) {

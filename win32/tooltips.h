@@ -16,4 +16,9 @@ namespace namer::win32 {
 // one line however long.
 void attachTooltip(HWND control, const std::wstring &text);
 
+// Shows control's tip below the control, as for a keyboard user's hover, until hideTooltipAt;
+// nothing for a control without a tip.
+void showTooltipAt(HWND control);
+void hideTooltipAt(HWND control);
+
 }  // namespace namer::win32
