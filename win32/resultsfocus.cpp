@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "accessiblenames.h"
 #include "clipboard.h"
 #include "controltext.h"
 #include "core/platform/widetext.h"
@@ -123,6 +124,11 @@ LRESULT ResultsFocus::onLabelMessage(int32_t slot, UINT message, WPARAM wParam, 
             return 0;
         case WM_SETFOCUS:
             makeTabStop(slot);
+            // Named as it is spoken, made now for this one name only: with a long surname the
+            // twenty come to megabytes.
+            setAccessibleName(
+                name, platform::wideFromGbk(
+                          spokenName(controlText(name), platform::gbkFromWide(tooltipOf(name)))));
             showTooltipAt(name);
             InvalidateRect(name, nullptr, TRUE);
             break;

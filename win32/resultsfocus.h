@@ -20,10 +20,10 @@ struct ResultControls {
 // The keyboard's way through the twenty result names. Once a run has shown names, one of them is
 // a Tab stop between the start button and the close button; the arrow keys, Home and End move
 // among them in reading order, and Esc (back to the start button) or Tab leaves them. A focused
-// name is marked with the platform's focus line (while the window shows keyboard cues) and shows
-// its meaning as its tip. Ctrl+C copies the focused name; the context menu (right button, the
-// menu key or Shift+F10) offers to copy it or all twenty. Before any name shows, none of this is
-// in the way.
+// name is marked with the platform's focus line (while the window shows keyboard cues), shows
+// its meaning as its tip and is named for screen readers as "欧阳浦，含义…". Ctrl+C copies the
+// focused name; the context menu (right button, the menu key or Shift+F10) offers to copy it or all
+// twenty. Before any name shows, none of this is in the way.
 class ResultsFocus {
 public:
     explicit ResultsFocus(const ResultControls &controls);

@@ -76,6 +76,11 @@ void attachTooltip(HWND control, const std::wstring &text) {
     SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, INT_MAX);
 }
 
+std::wstring tooltipOf(HWND control) {
+    const auto found = controlsWithTools().find(control);
+    return found != controlsWithTools().end() ? found->second : std::wstring();
+}
+
 void showTooltipAt(HWND control) {
     const auto found = controlsWithTools().find(control);
     if (found == controlsWithTools().end())

@@ -694,9 +694,14 @@ TEST_P(ResultWalk, TabArrowsAndEscWalkTheNames) {
         pressKey(step.key);
         EXPECT_TRUE(focusReaches(control(step.reached))) << step.key << " " << step.reached;
     }
-    // A focused name shows its meaning as its tip; leaving it takes the tip away.
-    ASSERT_TRUE(tabTo(control(ids::resultLabel(5))));
+    // A focused name shows its meaning as its tip, and is spoken with it; leaving it takes the
+    // tip away.
+    const HWND name = control(ids::resultLabel(5));
+    ASSERT_TRUE(tabTo(name));
     EXPECT_TRUE(waitUntil([] { return IsWindowVisible(tooltipWindow()) != FALSE; }, 10s));
+    const std::wstring meaning = tooltips()[name];
+    ASSERT_TRUE(meaning.starts_with(L"含义"));
+    EXPECT_EQ(accessibleName(name), textOf(name) + L"，" + meaning);
     pressKey(VK_ESCAPE);
     ASSERT_TRUE(focusReaches(control(ids::startButton)));
     EXPECT_TRUE(waitUntil([] { return IsWindowVisible(tooltipWindow()) == FALSE; }, 10s));
