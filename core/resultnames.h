@@ -40,5 +40,7 @@ inline constexpr std::string_view copyNameCommand = "复制";
 inline constexpr std::string_view copyAllNamesCommand = "复制全部名字";
 // The result group's name for screen readers: it has no caption of its own (UTF-8).
 inline constexpr std::string_view resultGroupName = "起名结果";
+// The image-only close button's, as its tip says (UTF-8).
+inline constexpr std::string_view closeButtonName = "关闭软件.";
 
 }  // namespace namer

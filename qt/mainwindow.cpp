@@ -1,6 +1,8 @@
 #include "qt/mainwindow.h"
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -13,10 +15,9 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "core/accessiblenames.h"
 #include "core/fatalerror.h"
 #include "core/helperthread.h"
-#include "core/resultnames.h"
-#include "core/systemtexts.h"
 #include "core/windowdesign.h"
 #include "qt/birthdaybox.h"
 #include "qt/checkboxaccessible.h"
@@ -152,6 +153,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
             label->setBuddy(made);
             made->setAccessibleName(label->text());
         }
+        if (const std::optional<std::string> spoken = namer::accessibleNameOf(designed.name))
+            made->setAccessibleName(fromDesign(*spoken));
     }
     decoding.wait();
     // Decoded for the screen the window starts on, and again for a denser one it is moved to.
@@ -223,19 +226,14 @@ void MainWindow::wireControls() {
         findNamed(*this, fromDesign(namer::design::resultLabelName(slot)),
                   controls.resultLabels[slot - 1]);
 
-    // The button has no caption: screen readers name it by what it does.
-    controls.closeButton->setAccessibleName(
-        toQString(namer::GbkText(namer::texts::closeButtonTip)));
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     controls.surnameBox->setMaxLength(std::numeric_limits<int>::max());
     controls.surnameBox->setValidator(new EditBoxInput(std::nullopt, controls.surnameBox));
     // Two Chinese characters, or four ASCII ones.
     controls.middleBox->setValidator(
         new EditBoxInput(namer::design::middleBoxBytes, controls.middleBox));
-    // The group has no caption; screen readers name it by what it holds. It can hold the focus
-    // after a run (without a focus policy a group passes the focus on to its children), but is
-    // no Tab stop.
-    controls.resultGroup->setAccessibleName(QString::fromUtf8(namer::resultGroupName));
+    // The group can hold the focus after a run (without a focus policy a group passes the focus
+    // on to its children), but is no Tab stop.
     controls.resultGroup->setFocusPolicy(Qt::ClickFocus);
 
     connect(controls.startButton, &QAbstractButton::clicked, this, &MainWindow::generateNames);

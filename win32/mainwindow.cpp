@@ -3,19 +3,21 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <optional>
+#include <string>
+
 #include "accessiblenames.h"
 #include "birthdaybox.h"
 #include "controlids.h"
 #include "controltable.h"
 #include "controltext.h"
+#include "core/accessiblenames.h"
 #include "core/clocktick.h"
 #include "core/fatalerror.h"
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
 #include "core/platform/clock.h"
 #include "core/platform/widetext.h"
-#include "core/resultnames.h"
-#include "core/systemtexts.h"
 #include "core/windowdesign.h"
 #include "editboxinput.h"
 #include "hyperlink.h"
@@ -131,16 +133,12 @@ void MainWindow::createControls() {
     nameCaptionlessControls();
 }
 
-// Screen readers name the close button by what it does, the group by what it holds, and each
-// radio button together with the label beside them.
+// The controls whose caption does not say what they are (or which have none) are named for
+// screen readers.
 void MainWindow::nameCaptionlessControls() {
-    setAccessibleName(control(ids::closeButton),
-                      platform::wideFromGbk(GbkText(texts::closeButtonTip)));
-    setAccessibleName(control(ids::groupBox(3)), platform::wideFromUtf8(resultGroupName));
-    const std::wstring sex = platform::wideFromUtf8(design::findControl("标签2")->text);
-    for (int number : {1, 2}) {
-        const HWND button = control(ids::radioButton(number));
-        setAccessibleName(button, sex + L" " + windowText(button));
+    for (const design::Control &designed : design::controls()) {
+        if (const std::optional<std::string> name = accessibleNameOf(designed.name))
+            setAccessibleName(control(controlId(designed.name)), platform::wideFromUtf8(*name));
     }
 }
 

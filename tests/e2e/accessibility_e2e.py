@@ -43,8 +43,8 @@ CONTROLS = (
     ("check box", "五行风水"),
     ("check box", "取双字名"),
     ("check box", "易经八卦"),
-    ("radio button", "男"),
-    ("radio button", "女"),
+    ("radio button", "宝宝性别： 男"),
+    ("radio button", "宝宝性别： 女"),
     ("push button", "开 始 起 名"),
     ("push button", "关闭软件."),
     ("text", "宝宝姓："),
@@ -247,7 +247,7 @@ def check_naming(tree, data_folder):
     surname_box.clear_cache()
     check(surname_box.get_text(0, -1) == SURNAME, "the surname box did not take the surname")
 
-    boy, girl = tree.one("radio button", "男"), tree.one("radio button", "女")
+    boy, girl = tree.one("radio button", "宝宝性别： 男"), tree.one("radio button", "宝宝性别： 女")
     one, two = tree.one("check box", "取单字名"), tree.one("check box", "取双字名")
     middle = tree.one("text", "指定中间字：")
     checked, enabled = Atspi.StateType.CHECKED, Atspi.StateType.ENABLED
