@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "qt/mainwindow.h"
 #include "qt/tooltips.h"
@@ -236,6 +237,22 @@ TEST_F(ResultsFocus, TheContextMenuCopiesOneNameOrAll) {
         choose(openMenu(), u"复制全部名字"_s);
         EXPECT_EQ(QApplication::clipboard()->text().split(u'\n'), all);
     }
+}
+
+// The names take part in the keyboard's walk, but a left press on one still drags the window.
+TEST_F(ResultsFocus, ALeftPressOnANameStillDragsTheWindow) {
+    runFeatured();
+    QLabel *pressed = name(u"标签14"_s);
+    QWindow *handle = window.windowHandle();
+    const QPoint press = pressed->mapTo(&window, pressed->rect().center());
+    const QPoint offset(30, 20);
+    const QPoint start = window.pos();
+    const QPoint pointer = handle->mapToGlobal(press + offset);
+    QTest::mousePress(handle, Qt::LeftButton, {}, press);
+    QTest::mouseMove(handle, press + offset);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(pointer));
+    EXPECT_EQ(window.pos(), start + offset);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // With a screen reader the run gives the focus to the group; Tab goes on into the names.

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -707,8 +708,9 @@ TEST_P(ResultWalk, TabArrowsAndEscWalkTheNames) {
     EXPECT_TRUE(waitUntil([] { return IsWindowVisible(tooltipWindow()) == FALSE; }, 10s));
 }
 
-// Ctrl+C comes as its character; the menu key opens the menu, whose second command copies all
-// twenty names, a line each, in reading order.
+// Ctrl+C comes as its character. The menu comes by the menu key on the focused name or by the
+// right button on any; its first command copies that name, its second all twenty, a line each,
+// in reading order.
 TEST_P(ResultWalk, CtrlCAndTheContextMenuCopyNames) {
     const HWND name = control(ids::resultLabel(5));
     ASSERT_TRUE(tabTo(name));
@@ -717,15 +719,34 @@ TEST_P(ResultWalk, CtrlCAndTheContextMenuCopyNames) {
     EXPECT_TRUE(waitUntil([name] { return clipboardText() == textOf(name); }, 10s))
         << platform::utf8FromWide(clipboardText());
 
-    clearClipboard();
-    pressKey(VK_APPS, name);
-    const HWND menu = waitForWindow(program.process.dwProcessId, L"#32768", L"", 10s);
-    ASSERT_NE(menu, nullptr) << "no context menu";
-    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN})
-        pressKey(key, menu);
-    const std::wstring all = namesAsRead(L"\r\n");
-    EXPECT_TRUE(waitUntil([&all] { return clipboardText() == all; }, 10s))
-        << platform::utf8FromWide(clipboardText());
+    const HWND other = control(ids::resultLabel(18));
+    const struct {
+        const char *what;
+        std::function<void()> request;
+        int downs;
+        std::wstring copied;
+    } menus[] = {
+        {"menu key, 复制全部名字", [name] { pressKey(VK_APPS, name); }, 2, namesAsRead(L"\r\n")},
+        {"right button, 复制",
+         [other] {
+             PostMessageW(other, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+             PostMessageW(other, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+         },
+         1, textOf(other)},
+    };
+    for (const auto &request : menus) {
+        SCOPED_TRACE(request.what);
+        clearClipboard();
+        request.request();
+        const HWND menu = waitForWindow(program.process.dwProcessId, L"#32768", L"", 10s);
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        for (int down = 0; down < request.downs; ++down)
+            pressKey(VK_DOWN, menu);
+        pressKey(VK_RETURN, menu);
+        EXPECT_TRUE(waitUntil([&request] { return clipboardText() == request.copied; }, 10s))
+            << platform::utf8FromWide(clipboardText());
+        ASSERT_TRUE(waitUntil([menu] { return !IsWindowVisible(menu); }, 10s));
+    }
     pressKey(VK_ESCAPE, name);
     ASSERT_TRUE(focusReaches(control(ids::startButton)));
 }
