@@ -10,7 +10,6 @@
 #include "birthdaybox.h"
 #include "controlids.h"
 #include "controltable.h"
-#include "controltext.h"
 #include "core/accessiblenames.h"
 #include "core/clocktick.h"
 #include "core/fatalerror.h"

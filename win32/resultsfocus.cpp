@@ -49,6 +49,13 @@ constexpr wchar_t ctrlC = 0x03;
 
 }  // namespace
 
+SlotNames slotNamesOf(const std::array<HWND, resultSlotCount> &labels) {
+    SlotNames names;
+    for (size_t slot = 0; slot < labels.size(); ++slot)
+        names[slot] = controlText(labels[slot]);
+    return names;
+}
+
 ResultsFocus::ResultsFocus(const ResultControls &controls) : controls_(controls) {
     // Tab follows the order of the windows: the group, lying just below the start button, comes
     // right after it, and its names before the close button.
@@ -227,11 +234,8 @@ void ResultsFocus::copyName(int32_t slot) const {
 }
 
 void ResultsFocus::copyAllNames() const {
-    SlotNames names;
-    for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
-        names[static_cast<size_t>(slot - 1)] = controlText(label(slot));
     copyToClipboard(GetAncestor(controls_.resultGroup, GA_ROOT),
-                    platform::wideFromGbk(joinedNames(names, "\r\n")));
+                    platform::wideFromGbk(joinedNames(slotNamesOf(controls_.slotLabels), "\r\n")));
 }
 
 }  // namespace namer::win32

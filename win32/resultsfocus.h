@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/namegenerator.h"
+#include "core/resultnames.h"
 
 namespace namer::win32 {
 
@@ -16,6 +17,9 @@ struct ResultControls {
     HWND resultGroup;                              // 分组框3
     std::array<HWND, resultSlotCount> slotLabels;  // 标签5 to 标签24
 };
+
+// The twenty names as the labels show them, slot 1 first.
+SlotNames slotNamesOf(const std::array<HWND, resultSlotCount> &labels);
 
 // The keyboard's way through the twenty result names. Once a run has shown names, one of them is
 // a Tab stop between the start button and the close button; the arrow keys, Home and End move

@@ -82,11 +82,9 @@ void WindowForm::showResultGroup() {
         setAccessibleValue(controls_.resultGroup, std::wstring());
         return;
     }
-    SlotNames names;
-    for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
-        names[static_cast<size_t>(slot - 1)] = controlText(slotLabel(slot));
     setAccessibleValue(controls_.resultGroup,
-                       platform::wideFromGbk(joinedNames(names, texts::namesSeparator)));
+                       platform::wideFromGbk(
+                           joinedNames(slotNamesOf(controls_.slotLabels), texts::namesSeparator)));
     SetFocus(controls_.resultGroup);
 }
 
