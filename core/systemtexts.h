@@ -15,6 +15,8 @@ inline constexpr std::string_view fatalHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\x
 inline constexpr std::string_view fatalCodeLabel = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
 inline constexpr std::string_view fatalMessageLabel = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 inline constexpr std::string_view typeMismatch = "\xCA\xFD\xBE\xDD\xBB\xF2\xCA\xFD\xD7\xE9\xC0\xE0\xD0\xCD\xB2\xBB\xC6\xA5\xC5\xE4";  // 数据或数组类型不匹配
+// Between a result name and its meaning, and between the names, as a screen reader hears them.
+inline constexpr std::string_view namesSeparator = "\xA3\xAC";  // ，
 // "分配 <bytes> 字节内存失败!" in two pieces, around the number.
 inline constexpr std::string_view allocationFailedBefore = "\xB7\xD6\xC5\xE4 ";  // 分配
 inline constexpr std::string_view allocationFailedAfter = " \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";  // 字节内存失败!

@@ -43,6 +43,7 @@ bool BalloonPresenter::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
+        case QEvent::FocusOut:
         case QEvent::Hide:
             hide();
             break;

@@ -7,8 +7,8 @@
 #include "qt/balloontip.h"
 
 // Shows the program's tooltips in one balloon, for as long as a tip stays: leaving the control,
-// pressing a button on it or hiding it takes the balloon away, and so does the end of the
-// display time.
+// pressing a button on it, its losing the focus or hiding it takes the balloon away, and so does
+// the end of the display time.
 class BalloonPresenter : public QObject {
     Q_OBJECT
 

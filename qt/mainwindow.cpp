@@ -1,6 +1,8 @@
 #include "qt/mainwindow.h"
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -13,9 +15,9 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "core/accessiblenames.h"
 #include "core/fatalerror.h"
 #include "core/helperthread.h"
-#include "core/systemtexts.h"
 #include "core/windowdesign.h"
 #include "qt/birthdaybox.h"
 #include "qt/checkboxaccessible.h"
@@ -30,6 +32,8 @@
 #include "qt/pictures.h"
 #include "qt/radiobutton.h"
 #include "qt/resultlabel.h"
+#include "qt/resultlabelaccessible.h"
+#include "qt/resultsfocus.h"
 #include "qt/shadowlabel.h"
 #include "qt/statusbar.h"
 #include "qt/statusclock.h"
@@ -115,6 +119,7 @@ QRect rectOf(const namer::design::Rect &place) {
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     // Before the option boxes exist, so that a screen reader's toggle runs their click handlers.
     installCheckBoxAccessibility();
+    installResultLabelAccessibility();
     setWindowTitle(QString::fromUtf8(namer::design::windowTitle));
     setFixedSize(namer::design::windowWidth, namer::design::windowHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -153,6 +158,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
             label->setBuddy(made);
             made->setAccessibleName(label->text());
         }
+        if (const std::optional<std::string> spoken = namer::accessibleNameOf(designed.name))
+            made->setAccessibleName(fromDesign(*spoken));
     }
     decoding.wait();
     // Decoded for the screen the window starts on, and again for a denser one it is moved to.
@@ -224,19 +231,14 @@ void MainWindow::wireControls() {
         findNamed(*this, fromDesign(namer::design::resultLabelName(slot)),
                   controls.resultLabels[slot - 1]);
 
-    // The button has no caption: screen readers name it by what it does.
-    controls.closeButton->setAccessibleName(
-        toQString(namer::GbkText(namer::texts::closeButtonTip)));
     // The surname has no length limit; the toolkit's default would stop it at 32,767.
     controls.surnameBox->setMaxLength(std::numeric_limits<int>::max());
     controls.surnameBox->setValidator(new EditBoxInput(std::nullopt, controls.surnameBox));
     // Two Chinese characters, or four ASCII ones.
     controls.middleBox->setValidator(
         new EditBoxInput(namer::design::middleBoxBytes, controls.middleBox));
-    // The group has no caption; screen readers name it by what it holds. It can hold the focus
-    // after a run (without a focus policy a group passes the focus on to its children), but is
-    // no Tab stop.
-    controls.resultGroup->setAccessibleName(u"起名结果"_s);
+    // The group can hold the focus after a run (without a focus policy a group passes the focus
+    // on to its children), but is no Tab stop.
     controls.resultGroup->setFocusPolicy(Qt::ClickFocus);
 
     connect(controls.startButton, &QAbstractButton::clicked, this, &MainWindow::generateNames);
@@ -250,7 +252,8 @@ void MainWindow::wireControls() {
     // Its timer 时钟1 writes the date and the time into the status bar every second.
     new StatusClock(*status, status);
     dragBySurfaces();
-    namingForm = std::make_unique<WindowForm>(controls, showMessage);
+    namingForm =
+        std::make_unique<WindowForm>(controls, showMessage, *new ResultsFocus(controls, this));
 }
 
 // The window moves when dragged by its own surface, the picture box, a group box or a label.

@@ -40,4 +40,14 @@ void ResultLabel::paintEvent(QPaintEvent *) {
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
                           isEnabled(), caption.size() <= longestDrawn ? caption : middleOf(caption),
                           foregroundRole());
+    if (hasFocus())
+        drawFocusMark(painter);
+}
+
+// A dotted line in the text colour just inside the border, as the platform marks a focused
+// control; the border and the other names keep their look.
+void ResultLabel::drawFocusMark(QPainter &painter) const {
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
 }

@@ -30,7 +30,11 @@ namer::GbkText toGbkText(const QString &text) {
 namer::GbkText RememberingBridge::remember(const QString &text) {
     if (text != shown) {
         held = ::toGbkText(text);
-        shown = text;
+        // A text that GbkText cannot hold as it stands (a U+0000 or half a surrogate pair) is
+        // remembered as GbkText gives it back, so that the names repeat what was taken in.
+        const bool heldAsItStands =
+            !text.contains(QChar(u'\0')) && QStringView(text).isValidUtf16();
+        shown = heldAsItStands ? text : ::toQString(held);
         heldComesBackWhole = true;
     }
     return held;

@@ -48,6 +48,13 @@ void TooltipFacility::detach(QWidget *control) {
     control->setAccessibleDescription(QString());
 }
 
+void TooltipFacility::showAtControl(QWidget *control) {
+    const auto tip = tips.constFind(control);
+    if (tip != tips.constEnd())
+        presenter(control->mapToGlobal(QPoint(control->width() / 2, control->height())), *tip,
+                  control);
+}
+
 QString TooltipFacility::tipOf(const QWidget *control) const {
     return tips.value(control);
 }

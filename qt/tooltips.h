@@ -25,6 +25,9 @@ public:
     // Gives control the tip text, replacing the one it had; the empty text leaves it without a
     // tip. A null control is ignored.
     void attach(QWidget *control, const QString &text);
+    // Shows control's tip at the control's lower edge, as a keyboard user's hover; nothing for a
+    // control without a tip.
+    void showAtControl(QWidget *control);
     // The empty text for a control without a tip.
     QString tipOf(const QWidget *control) const;
     void setPresenter(Presenter presenter);

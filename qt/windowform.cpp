@@ -7,16 +7,21 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringList>
 #include <QWidget>
 
+#include "core/resultnames.h"
+#include "core/systemtexts.h"
+#include "qt/resultmenu.h"
+#include "qt/resultsfocus.h"
 #include "qt/textbridge.h"
 #include "qt/tooltips.h"
 
-WindowForm::WindowForm(const WindowControls &controls, MessageFunction showMessage)
+WindowForm::WindowForm(const WindowControls &controls, MessageFunction showMessage,
+                       ResultsFocus &results)
     : controls(controls),
       messageFunction(std::move(showMessage)),
-      screenReaderActive(&QAccessible::isActive) {
+      screenReaderActive(&QAccessible::isActive),
+      results(results) {
     QAccessible::installActivationObserver(this);
 }
 
@@ -95,6 +100,7 @@ void WindowForm::setSlotTooltip(int32_t slot, const namer::GbkText &tooltip) {
 void WindowForm::showResultGroup() {
     QWidget *group = controls.resultGroup;
     group->setVisible(true);
+    results.namesShown();
     // A screen reader learns of the names: they are the group's description, and the focus moves
     // to the group, which makes the reader speak its name and description. Without a reader the
     // focus stays on the start button, so the keyboard can run again at once, and the names are
@@ -108,10 +114,8 @@ void WindowForm::showResultGroup() {
 }
 
 void WindowForm::describeResults() {
-    QStringList names;
-    for (const QLabel *label : controls.resultLabels)
-        names.append(label->text());
-    controls.resultGroup->setAccessibleDescription(names.join(u"，"));
+    controls.resultGroup->setAccessibleDescription(
+        toQString(namer::joinedNames(slotNamesOf(controls), namer::texts::namesSeparator)));
 }
 
 void WindowForm::accessibilityActiveChanged(bool active) {

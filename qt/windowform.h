@@ -15,13 +15,14 @@
 
 class QAbstractButton;
 class QLabel;
+class ResultsFocus;
 
 // The handlers' view of the main window's controls.
 class WindowForm : public namer::NamingForm,
                    public namer::OptionForm,
                    private QAccessible::ActivationObserver {
 public:
-    WindowForm(const WindowControls &controls, MessageFunction showMessage);
+    WindowForm(const WindowControls &controls, MessageFunction showMessage, ResultsFocus &results);
     ~WindowForm() override;
     WindowForm(const WindowForm &) = delete;
     WindowForm &operator=(const WindowForm &) = delete;
@@ -57,4 +58,5 @@ private:
     mutable RememberingBridge surnameBridge;
     MessageFunction messageFunction;
     std::function<bool()> screenReaderActive;
+    ResultsFocus &results;
 };

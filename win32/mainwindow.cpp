@@ -3,10 +3,15 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
+#include <optional>
+#include <string>
+
+#include "accessiblenames.h"
 #include "birthdaybox.h"
 #include "borderline.h"
 #include "controlids.h"
 #include "controltable.h"
+#include "core/accessiblenames.h"
 #include "core/clocktick.h"
 #include "core/fatalerror.h"
 #include "core/namegenerator.h"
@@ -18,8 +23,10 @@
 #include "dpiscale.h"
 #include "editboxinput.h"
 #include "hyperlink.h"
+#include "keyboardcues.h"
 #include "ownerdraw.h"
 #include "resources.h"
+#include "resultsfocus.h"
 #include "statusbar.h"
 #include "tooltips.h"
 #include "windowdrag.h"
@@ -130,7 +137,19 @@ void MainWindow::createControls() {
                       {}};
     for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
         form.slotLabels[slot - 1] = control(ids::resultLabel(slot));
-    form_ = std::make_unique<WindowForm>(form);
+    results_ = std::make_unique<ResultsFocus>(ResultControls{
+        control(ids::startButton), control(ids::closeButton), form.resultGroup, form.slotLabels});
+    form_ = std::make_unique<WindowForm>(form, *results_);
+    nameCaptionlessControls();
+}
+
+// The controls whose caption does not say what they are (or which have none) are named for
+// screen readers.
+void MainWindow::nameCaptionlessControls() {
+    for (const design::Control &designed : design::controls()) {
+        if (const std::optional<std::string> name = accessibleNameOf(designed.name))
+            setAccessibleName(control(controlId(designed.name)), platform::wideFromUtf8(*name));
+    }
 }
 
 void MainWindow::setIcons() {
@@ -169,6 +188,7 @@ HWND MainWindow::control(int id) const {
 void MainWindow::show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    initKeyboardCues(window_);
     SetFocus(control(ids::editBox(1)));
 }
 

@@ -14,6 +14,7 @@
 namespace namer::win32 {
 
 class Hyperlink;
+class ResultsFocus;
 class StatusBar;
 class WindowForm;
 
@@ -47,6 +48,7 @@ private:
     LRESULT onControlColour(HDC dc, HWND control);
     void onDrawItem(const DRAWITEMSTRUCT &item);
     void onTimer();
+    void nameCaptionlessControls();
 
     Look look_;
     Pictures pictures_;
@@ -57,6 +59,7 @@ private:
     std::unordered_map<int, HWND> controls_;
     std::unique_ptr<StatusBar> statusBar_;
     std::unique_ptr<Hyperlink> hyperlink_;
+    std::unique_ptr<ResultsFocus> results_;
     std::unique_ptr<WindowForm> form_;
 };
 

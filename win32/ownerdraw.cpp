@@ -41,6 +41,13 @@ void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures, UINT 
     const int top = (face.top + face.bottom - shown.cy) / 2 + shift;
     drawStretched(dc, pictures.close.get(), Pictures::closeSize,
                   RECT{left, top, left + shown.cx, top + shown.cy});
+    // Reached by the keyboard: the platform's focus line inside the face, unless the window hides
+    // keyboard cues.
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -scaled(3, dpi), -scaled(3, dpi));
+        DrawFocusRect(dc, &focus);
+    }
 }
 
 void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pictures, UINT dpi) {

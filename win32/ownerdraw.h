@@ -13,7 +13,8 @@ namespace namer::win32 {
 // in every state, moved a pixel down and right while pressed; no focus line.
 void drawFlatButton(const DRAWITEMSTRUCT &item, const Look &look, UINT dpi);
 
-// The close button 按钮2: a platform push button with the close image centred on its face.
+// The close button 按钮2: a platform push button with the close image centred on its face, and
+// the focus line while it has the keyboard focus and the window shows keyboard cues.
 void drawImageButton(const DRAWITEMSTRUCT &item, const Pictures &pictures, UINT dpi);
 
 // The title 透明标签2 over the background picture: its caption in black 2 pixels right and down,

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include <climits>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace namer::win32 {
 
@@ -22,10 +22,24 @@ TOOLINFOW toolFor(HWND control, const std::wstring &text) {
     return tool;
 }
 
-// The controls that have a tool in the tooltip window.
-std::unordered_set<HWND> &controlsWithTools() {
-    static std::unordered_set<HWND> controls;
+// The controls that have a tool in the tooltip window, with their texts.
+std::unordered_map<HWND, std::wstring> &controlsWithTools() {
+    static std::unordered_map<HWND, std::wstring> controls;
     return controls;
+}
+
+// The tool that shows a control's tip where the program puts it, beside the one that follows
+// the pointer: identified by the control and an id of its own.
+constexpr UINT_PTR placedToolId = 1;
+
+TOOLINFOW placedToolFor(HWND control, const wchar_t *text) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = control;
+    tool.uId = placedToolId;
+    tool.lpszText = const_cast<wchar_t *>(text);
+    return tool;
 }
 
 // The shared tooltip window, created at the first call.
@@ -55,11 +69,37 @@ void attachTooltip(HWND control, const std::wstring &text) {
         controlsWithTools().erase(control);
         return;
     }
-    controlsWithTools().insert(control);
+    controlsWithTools()[control] = text;
     SendMessageW(tips, registered ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
                  reinterpret_cast<LPARAM>(&tool));
     // Wider than any screen: a tip is never wrapped and stays on one line.
     SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, INT_MAX);
+}
+
+std::wstring tooltipOf(HWND control) {
+    const auto found = controlsWithTools().find(control);
+    return found != controlsWithTools().end() ? found->second : std::wstring();
+}
+
+void showTooltipAt(HWND control) {
+    const auto found = controlsWithTools().find(control);
+    if (found == controlsWithTools().end())
+        return;
+    const HWND tips = tooltipWindow();
+    TOOLINFOW tool = placedToolFor(control, found->second.c_str());
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT place;
+    GetWindowRect(control, &place);
+    SendMessageW(tips, TTM_TRACKPOSITION, 0,
+                 MAKELPARAM((place.left + place.right) / 2, place.bottom));
+    SendMessageW(tips, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void hideTooltipAt(HWND control) {
+    const HWND tips = tooltipWindow();
+    TOOLINFOW tool = placedToolFor(control, L"");
+    SendMessageW(tips, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace namer::win32

@@ -16,4 +16,12 @@ namespace namer::win32 {
 // one line however long.
 void attachTooltip(HWND control, const std::wstring &text);
 
+// The tip of control; empty for a control without one.
+std::wstring tooltipOf(HWND control);
+
+// Shows control's tip below the control, as for a keyboard user's hover, until hideTooltipAt;
+// nothing for a control without a tip.
+void showTooltipAt(HWND control);
+void hideTooltipAt(HWND control);
+
 }  // namespace namer::win32

@@ -1,7 +1,10 @@
 #include "windowform.h"
 
+#include "accessiblenames.h"
 #include "controltext.h"
 #include "core/platform/widetext.h"
+#include "core/resultnames.h"
+#include "core/systemtexts.h"
 #include "messagebox.h"
 #include "tooltips.h"
 
@@ -68,6 +71,21 @@ void WindowForm::setSlotTooltip(int32_t slot, const GbkText &tooltip) {
 
 void WindowForm::showResultGroup() {
     ShowWindow(controls_.resultGroup, SW_SHOWNA);
+    results_.namesShown();
+    // A screen reader learns of the names: they are the group's value, and the focus moves to the
+    // group, which makes the reader speak its name and value. Without a reader the focus stays
+    // where it is, so the keyboard can run again at once, and the names are not joined: with a
+    // long surname they come to megabytes.
+    BOOL readerRunning = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &readerRunning, 0);
+    if (!readerRunning) {
+        setAccessibleValue(controls_.resultGroup, std::wstring());
+        return;
+    }
+    setAccessibleValue(controls_.resultGroup,
+                       platform::wideFromGbk(
+                           joinedNames(slotNamesOf(controls_.slotLabels), texts::namesSeparator)));
+    SetFocus(controls_.resultGroup);
 }
 
 void WindowForm::showMessage(const GbkText &text, const GbkText &title) {

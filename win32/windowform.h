@@ -7,6 +7,7 @@
 
 #include "core/namegenerator.h"
 #include "core/optionhandlers.h"
+#include "resultsfocus.h"
 
 namespace namer::win32 {
 
@@ -25,7 +26,8 @@ struct FormControls {
 // The handlers' view of the main window. Setting a check box's state raises no click.
 class WindowForm : public NamingForm, public OptionForm {
 public:
-    explicit WindowForm(const FormControls &controls) : controls_(controls) {}
+    WindowForm(const FormControls &controls, ResultsFocus &results)
+        : controls_(controls), results_(results) {}
 
     GbkText surname() const override;
     void setSurname(const GbkText &text) override;
@@ -47,6 +49,7 @@ private:
     HWND slotLabel(int32_t slot) const;
 
     FormControls controls_;
+    ResultsFocus &results_;
 };
 
 }  // namespace namer::win32

@@ -19,6 +19,7 @@ TEST(SystemTexts, AreTheirGbkBytes) {
         {texts::fatalCodeLabel, "错误代码："},
         {texts::fatalMessageLabel, "错误信息："},
         {texts::typeMismatch, "数据或数组类型不匹配"},
+        {texts::namesSeparator, "，"},
         {texts::allocationFailedBefore, "分配 "},
         {texts::allocationFailedAfter, " 字节内存失败!"},
     };

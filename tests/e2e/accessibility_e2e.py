@@ -43,8 +43,8 @@ CONTROLS = (
     ("check box", "五行风水"),
     ("check box", "取双字名"),
     ("check box", "易经八卦"),
-    ("radio button", "男"),
-    ("radio button", "女"),
+    ("radio button", "宝宝性别： 男"),
+    ("radio button", "宝宝性别： 女"),
     ("push button", "开 始 起 名"),
     ("push button", "关闭软件."),
     ("text", "宝宝姓："),
@@ -247,7 +247,7 @@ def check_naming(tree, data_folder):
     surname_box.clear_cache()
     check(surname_box.get_text(0, -1) == SURNAME, "the surname box did not take the surname")
 
-    boy, girl = tree.one("radio button", "男"), tree.one("radio button", "女")
+    boy, girl = tree.one("radio button", "宝宝性别： 男"), tree.one("radio button", "宝宝性别： 女")
     one, two = tree.one("check box", "取单字名"), tree.one("check box", "取双字名")
     middle = tree.one("text", "指定中间字：")
     checked, enabled = Atspi.StateType.CHECKED, Atspi.StateType.ENABLED
@@ -272,14 +272,18 @@ def check_naming(tree, data_folder):
     # The run reaches a screen reader: the named group's description reads the twenty names.
     # (The focus moves to it too, but a window never becomes active without a window manager.)
     check(name_of(group[0]) == "起名结果", f"the result group is named {name_of(group[0])!r}")
-    check(description_of(group[0]) == "，".join(name_of(label) for label in results),
+    # A name is spoken with its meaning: "欧阳浦，含义…"; the group reads the names alone, in
+    # reading order.
+    spoken = [name_of(label).split("，", 1) + [""] for label in results]
+    places = [label.get_extents(Atspi.CoordType.SCREEN) for label in results]
+    as_read = sorted(range(20), key=lambda index: (places[index].y, places[index].x))
+    check(description_of(group[0]) == "，".join(spoken[index][0] for index in as_read),
           f"the result group describes {description_of(group[0])!r}")
-    for label in results:
-        name, description = name_of(label), description_of(label)
+    for label, (name, meaning, *_) in zip(results, spoken):
         given = name[len(SURNAME):]
         check(name.startswith(SURNAME) and len(given) == 2 and given[1] in common
-              and description in meanings.get(given[0], ()),
-              f"two-character girl's name {name!r} with meaning {description!r}")
+              and meaning in meanings.get(given[0], ()) and description_of(label) == "",
+              f"two-character girl's name {name!r} with meaning {meaning!r}")
 
     act(one, "Toggle")
     check(has_state(one, checked) and not has_state(two, checked)

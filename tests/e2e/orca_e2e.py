@@ -9,7 +9,10 @@ the log (each utterance is logged as SPEECH OUTPUT, whether or not a speech synt
 Checks that Orca speaks the window's title and the surname box with its label when the program
 starts; that after a surname is pasted, Tab walks to the start button and Space presses it, Orca
 speaks the result group's name and the twenty names; that with 取双字名 checked the middle
-character box is spoken with its label; and that a two-character run is spoken too.
+character box is spoken with its label; and that a two-character run is spoken too. Then Tab
+leads into the names and the arrow keys walk three of them, each spoken with its meaning;
+Ctrl+C copies the focused name, and the context menu's 复制全部名字 copies all twenty, one a
+line (read back from the clipboard).
 
 Needs Debian's orca, openbox, xdotool and xsel, and at-spi2-core and dbus for the buses.
 
@@ -33,6 +36,8 @@ SURNAME = "欧阳"
 # space before the brace come and go).
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
 NAMES_SEPARATOR = "，"
+# Between a focused name and its meaning.
+MEANING_SEPARATOR = "，含义"
 
 
 class Speech:
@@ -119,6 +124,50 @@ def spoken_names(speech):
     return names.rstrip(".").split(NAMES_SEPARATOR) if names else []
 
 
+def clipboard():
+    return subprocess.run(["xsel", "--clipboard", "--output"], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def walk_names(speech, names):
+    """From the result group Tab goes into the names and Right walks on through the first row;
+    each is spoken as "欧阳浦，含义…". Ctrl+C copies the last, and the context menu's second
+    command all twenty."""
+    meant = lambda text: MEANING_SEPARATOR in text and text.split(MEANING_SEPARATOR)[0] in names
+    spoken = []
+    for key in ("Tab", "Right", "Right"):
+        xdotool("key", key)
+        said = speech.wait_for(meant, seconds=30)
+        check(said is not None, f"Orca spoke no name with its meaning after {key}")
+        spoken.append(said.split(MEANING_SEPARATOR)[0] if said else None)
+    check(len(set(spoken)) == 3, f"the walk did not reach three names: {spoken}")
+    xdotool("key", "ctrl+c")
+    copied = wait_for_clipboard(lambda text: text == spoken[-1])
+    check(copied == spoken[-1], f"Ctrl+C on {spoken[-1]!r} copied {copied!r}")
+    xdotool("key", "Menu")
+    reached = False
+    for _ in range(3):
+        xdotool("key", "Down")
+        if speech.wait_for(lambda text: text.startswith("复制全部名字"), seconds=10):
+            reached = True
+            break
+    check(reached, "Down in the context menu did not reach 复制全部名字 by ear")
+    xdotool("key", "Return")
+    copied = wait_for_clipboard(lambda text: len(text.splitlines()) == 20)
+    check(sorted(copied.splitlines()) == sorted(names),
+          f"复制全部名字 copied {copied!r}, not the twenty names spoken")
+
+
+def wait_for_clipboard(wanted, seconds=30):
+    """The clipboard's text once wanted holds for it, or as it is when the time is up."""
+    deadline = time.monotonic() + seconds
+    while True:
+        text = clipboard()
+        if wanted(text) or time.monotonic() > deadline:
+            return text
+        time.sleep(0.1)
+
+
 def check_names(names, kind, allowed):
     check(len(names) == 20, f"Orca spoke {len(names)} names, not 20: {names}")
     for name in names:
@@ -169,9 +218,10 @@ def run_program(program_path, data_folder, speech):
             xdotool("key", "space")
             check_names(spoken_names(speech), "one-character", lambda given: given in common)
 
-            # From the results the focus goes on to the surname box, then as before.
-            check(tab_to(speech, lambda text: text.startswith("取双字名 check box"), 7),
-                  "seven Tabs from the results did not reach 取双字名")
+            # From the results the focus goes on through a name and the close button to the
+            # surname box, then as before.
+            check(tab_to(speech, lambda text: text.startswith("取双字名 check box"), 10),
+                  "ten Tabs from the results did not reach 取双字名")
             xdotool("key", "space")
             check(tab_to(speech, lambda text: text.startswith("指定中间字： text"), 2),
                   "two Tabs from 取双字名 did not reach the middle character box, spoken with "
@@ -179,8 +229,10 @@ def run_program(program_path, data_folder, speech):
             check(tab_to(speech, lambda text: text.startswith("开 始 起 名 push button"), 1),
                   "Tab from the middle character box did not reach the start button")
             xdotool("key", "space")
-            check_names(spoken_names(speech), "two-character",
+            names = spoken_names(speech)
+            check_names(names, "two-character",
                         lambda given: given[0] in featured and given[1:] in common)
+            walk_names(speech, names)
         finally:
             stop(program)
 

@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, ControlsAreNamedInTheAccessibilityTree) {
         {u"超级按钮1"_s, u"开 始 起 名"_s},
         {u"标签1"_s, u"宝宝姓："_s},
         {u"编辑框1"_s, u"宝宝姓："_s},
-        {u"单选框2"_s, u"女"_s},
+        {u"单选框2"_s, u"宝宝性别： 女"_s},
         {u"日期框1"_s, u"宝宝生日："_s},
         {u"选择框4"_s, u"易经八卦"_s},
         {u"编辑框4"_s, u"指定中间字："_s},

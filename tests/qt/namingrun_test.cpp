@@ -57,16 +57,17 @@ protected:
     void startWith(const QString &surname) { startNaming(window, surname); }
 
     // The slots hold names of the mode drawn from the loaded stores, and screen readers read
-    // each name and its meaning.
+    // each name together with its meaning, where it has one.
     void expectNames(const QString &surname, const ModeCase &c) {
         expectNamesFrom(window, window.stores(), surname, c);
         for (int slot = 1; slot <= 20; ++slot) {
             SCOPED_TRACE(slot);
             QLabel *label = slotLabel(slot);
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
-            EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
-            EXPECT_EQ(accessible->text(QAccessible::Description),
-                      TooltipFacility::instance().tipOf(label));
+            const QString meaning = TooltipFacility::instance().tipOf(label);
+            EXPECT_EQ(accessible->text(QAccessible::Name),
+                      meaning.isEmpty() ? label->text() : label->text() + u"，"_s + meaning);
+            EXPECT_EQ(accessible->text(QAccessible::Description), QString());
         }
         EXPECT_TRUE(messages.empty());
     }
@@ -156,6 +157,10 @@ TEST_F(NamingRun, AZeroCharacterInAPasteIsDropped) {
     control<QLineEdit>(u"编辑框4"_s)->insert(u"\u0000文"_s);
     click(u"超级按钮1"_s);
     expectNames(u"李王"_s, ModeCase{"fixedMiddle", true, true, u"文"_s, Mode::fixedMiddle});
+    // Shown, copied and spoken without it too.
+    EXPECT_EQ(control<QLineEdit>(u"编辑框1"_s)->text(), u"李王"_s);
+    for (int slot = 1; slot <= 20; ++slot)
+        EXPECT_TRUE(slotLabel(slot)->text().startsWith(u"李王文"_s)) << slot;
 }
 
 struct SurnameCase {

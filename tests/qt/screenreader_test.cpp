@@ -2,6 +2,9 @@
 // and the names of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -29,15 +32,20 @@ protected:
         window.findChild<QLineEdit *>(u"编辑框1"_s)->setText(u"李"_s);
         QTest::mouseClick(control(u"超级按钮1"_s), Qt::LeftButton);
     }
-    // The group's description: the twenty names in slot order.
+    // The group's description: the twenty names in reading order, row by row from the top,
+    // each row from left to right.
     void expectNamesDescribed() const {
         const QString description = accessible(u"分组框3"_s)->text(QAccessible::Description);
-        const QStringList names = description.split(u'，');
-        ASSERT_EQ(names.size(), 20) << description.toStdString();
-        for (int slot = 0; slot < 20; ++slot) {
-            EXPECT_EQ(names[slot],
-                      window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5))->text());
-        }
+        std::vector<const QLabel *> labels;
+        for (int slot = 0; slot < 20; ++slot)
+            labels.push_back(window.findChild<QLabel *>(u"标签"_s + QString::number(slot + 5)));
+        std::ranges::sort(labels, [](const QLabel *a, const QLabel *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        QStringList names;
+        for (const QLabel *label : labels)
+            names.append(label->text());
+        EXPECT_EQ(description.split(u'，'), names);
     }
 
     QTemporaryDir folder;

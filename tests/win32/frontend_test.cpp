@@ -2,10 +2,14 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "../core/casename.h"
 #include "../core/exitstatus.h"
+#include "gdiobject.h"
 #include "linkopener.h"
+#include "ownerdraw.h"
+#include "pictures.h"
 #include "windowfailure.h"
 
 namespace namer::win32 {
@@ -57,6 +61,38 @@ TEST(WindowFailure, AClassRegisteredBeforeServes) {
                                     nullptr, GetModuleHandleW(nullptr), nullptr));
     EXPECT_TRUE(IsWindow(made));
     DestroyWindow(made);
+}
+
+// The close button's face, 24 × 24 pixels, drawn in the given state.
+std::vector<DWORD> closeButtonFace(UINT state) {
+    static const Pictures pictures;
+    constexpr int side = 24;
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    const GdiObject<HBITMAP> face(
+        CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const MemoryDc dc(nullptr);
+    {
+        const SelectedObject chosen(dc.get(), face.get());
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.itemState = state;
+        item.hDC = dc.get();
+        item.rcItem = {0, 0, side, side};
+        drawImageButton(item, pictures, USER_DEFAULT_SCREEN_DPI);
+        GdiFlush();
+    }
+    const auto *pixels = static_cast<const DWORD *>(bits);
+    return {pixels, pixels + side * side};
+}
+
+// Reached by the keyboard the button shows the focus line, unless the window hides keyboard
+// cues (the platform then adds ODS_NOFOCUSRECT).
+TEST(CloseButton, ShowsTheFocusOnlyWhileKeyboardCuesAreShown) {
+    const std::vector<DWORD> plain = closeButtonFace(0);
+    EXPECT_NE(closeButtonFace(ODS_FOCUS), plain);
+    EXPECT_EQ(closeButtonFace(ODS_FOCUS | ODS_NOFOCUSRECT), plain);
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -60,26 +64,33 @@ struct Program {
     std::filesystem::path localAppData;
 };
 
+// The program that the tests drive.
 Program program;
+
+// Starts the program, with the local application data folder that the environment gives it, and
+// waits for its window.
+void startProgram(Program &started) {
+    const wchar_t *exe = _wgetenv(L"TAVELIN_NAMER_EXE");
+    ASSERT_NE(exe, nullptr) << "TAVELIN_NAMER_EXE names no program";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + std::wstring(exe) + L"\"";
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &started.process));
+    started.window = waitForWindow(started.process.dwProcessId, mainWindowClass, L"", 30s);
+    ASSERT_NE(started.window, nullptr) << "the main window never showed";
+}
 
 // Starts the program with a local application data folder of its own.
 class ProgramEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        const wchar_t *exe = _wgetenv(L"TAVELIN_NAMER_EXE");
-        ASSERT_NE(exe, nullptr) << "TAVELIN_NAMER_EXE names no program";
         program.localAppData = std::filesystem::temp_directory_path() /
                                (L"namer-e2e-" + std::to_wstring(GetCurrentProcessId()));
         std::filesystem::remove_all(program.localAppData);
         std::filesystem::create_directories(program.localAppData);
         ASSERT_EQ(_wputenv_s(L"LOCALAPPDATA", program.localAppData.c_str()), 0);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring commandLine = L"\"" + std::wstring(exe) + L"\"";
-        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &startup, &program.process));
-        program.window = waitForWindow(program.process.dwProcessId, mainWindowClass, L"", 30s);
-        ASSERT_NE(program.window, nullptr) << "the main window never showed";
+        startProgram(program);
     }
 
     void TearDown() override {
@@ -717,6 +728,269 @@ TEST_P(MissingSurname, ShowsTheMessageBoxAndChangesNoName) {
 INSTANTIATE_TEST_SUITE_P(Surnames, MissingSurname,
                          testing::Values(std::wstring(L"\u3000 "), std::wstring(L"a")));
 
+// --- The names by keyboard and screen reader, and copying them ------------------------------
+
+HWND focusedControl() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(program.window, nullptr), &thread);
+    return thread.hwndFocus;
+}
+
+// A key as the keyboard sends it to the focused control, through the program's event loop.
+void pressKey(WPARAM key, HWND target = nullptr) {
+    target = target != nullptr ? target : focusedControl();
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, 0xC0000001);
+}
+
+bool focusReaches(HWND wanted) {
+    return waitUntil([wanted] { return focusedControl() == wanted; }, 20s);
+}
+
+// Presses Tab until the focus is on wanted; whether it got there.
+bool tabTo(HWND wanted) {
+    SetForegroundWindow(program.window);
+    for (int press = 0; press < 25 && focusedControl() != wanted; ++press) {
+        const HWND before = focusedControl();
+        pressKey(VK_TAB);
+        waitUntil([before] { return focusedControl() != before; }, 10s);
+    }
+    return focusedControl() == wanted;
+}
+
+std::wstring clipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t *>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void clearClipboard() {
+    ASSERT_TRUE(waitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 10s));
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+// What a screen reader reads of a control through its accessible object.
+std::wstring accessibleText(HWND window,
+                            HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, BSTR *)) {
+    IAccessible *object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void **>(&object))))
+        return L"<no accessible object>";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::wstring read_;
+    if (SUCCEEDED((object->*read)(self, &text)) && text != nullptr)
+        read_.assign(text, SysStringLen(text));
+    SysFreeString(text);
+    object->Release();
+    return read_;
+}
+
+std::wstring accessibleName(HWND window) {
+    return accessibleText(window, &IAccessible::get_accName);
+}
+
+std::wstring accessibleValue(HWND window) {
+    return accessibleText(window, &IAccessible::get_accValue);
+}
+
+// The result labels as the window shows them, row by row, each row from left to right.
+std::vector<HWND> labelsAsRead() {
+    std::vector<HWND> labels;
+    for (int32_t slot = 1; slot <= resultSlotCount; ++slot)
+        labels.push_back(control(ids::resultLabel(slot)));
+    std::ranges::sort(labels, [](HWND a, HWND b) {
+        const RECT first = placeInParent(a);
+        const RECT second = placeInParent(b);
+        return std::pair(first.top, first.left) < std::pair(second.top, second.left);
+    });
+    return labels;
+}
+
+std::wstring namesAsRead(const std::wstring &separator) {
+    std::wstring joined;
+    for (HWND label : labelsAsRead())
+        joined += (joined.empty() ? L"" : separator) + textOf(label);
+    return joined;
+}
+
+void runFeaturedGirl() {
+    click(ids::radioButton(2));
+    click(ids::checkBox(2));
+    setText(ids::editBox(4), L"");
+    setText(ids::editBox(1), L"欧阳");
+    click(ids::startButton);
+}
+
+// The flag that screen readers set, set by this test and put back after it. Wine reads it once
+// per process, so a program started while it is set sees it.
+class ScreenReaderFlag {
+public:
+    ScreenReaderFlag() {
+        SystemParametersInfoW(SPI_GETSCREENREADER, 0, &before_, 0);
+        SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr,
+                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    }
+    ~ScreenReaderFlag() {
+        SystemParametersInfoW(SPI_SETSCREENREADER, before_, nullptr,
+                              SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    }
+    ScreenReaderFlag(const ScreenReaderFlag &) = delete;
+    ScreenReaderFlag &operator=(const ScreenReaderFlag &) = delete;
+
+private:
+    BOOL before_ = FALSE;
+};
+
+// A second start of the program, driven instead of the first while it lasts, and closed by its
+// close button at the end.
+class SecondStart {
+public:
+    SecondStart() : first_(program) {
+        startProgram(program);
+        started_ = program.window != nullptr;
+    }
+    ~SecondStart() {
+        if (started_) {
+            PostMessageW(control(ids::closeButton), BM_CLICK, 0, 0);
+            if (WaitForSingleObject(program.process.hProcess, 15000) != WAIT_OBJECT_0)
+                TerminateProcess(program.process.hProcess, 99);
+        }
+        CloseHandle(program.process.hThread);
+        CloseHandle(program.process.hProcess);
+        program = first_;
+    }
+    SecondStart(const SecondStart &) = delete;
+    SecondStart &operator=(const SecondStart &) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    Program first_;
+    bool started_ = false;
+};
+
+class ResultWalk : public testing::TestWithParam<int> {};
+
+TEST_P(ResultWalk, CaptionlessControlsAreNamedForScreenReaders) {
+    const std::pair<int, std::wstring> named[] = {
+        {ids::closeButton, L"关闭软件."},
+        {ids::groupBox(3), L"起名结果"},
+        {ids::radioButton(1), L"宝宝性别： 男"},
+        {ids::radioButton(2), L"宝宝性别： 女"},
+    };
+    for (const auto &[id, name] : named)
+        EXPECT_EQ(accessibleName(control(id)), name) << id;
+}
+
+// The grid: 标签5 to 标签8 down the first column, 标签9 to 标签12 down the second, and so on.
+TEST_P(ResultWalk, TabArrowsAndEscWalkTheNames) {
+    runFeaturedGirl();
+    ASSERT_TRUE(tabTo(control(ids::startButton)));
+    const struct {
+        WPARAM key;
+        int reached;
+    } steps[] = {
+        {VK_TAB, ids::resultLabel(1)},  {VK_RIGHT, ids::resultLabel(5)},
+        {VK_DOWN, ids::resultLabel(6)}, {VK_END, ids::resultLabel(20)},
+        {VK_HOME, ids::resultLabel(1)}, {VK_RIGHT, ids::resultLabel(5)},
+        {VK_ESCAPE, ids::startButton},  {VK_TAB, ids::resultLabel(5)},
+        {VK_TAB, ids::closeButton},
+    };
+    for (const auto &step : steps) {
+        pressKey(step.key);
+        EXPECT_TRUE(focusReaches(control(step.reached))) << step.key << " " << step.reached;
+    }
+    // A focused name shows its meaning as its tip, and is spoken with it; leaving it takes the
+    // tip away.
+    const HWND name = control(ids::resultLabel(5));
+    ASSERT_TRUE(tabTo(name));
+    EXPECT_TRUE(waitUntil([] { return IsWindowVisible(tooltipWindow()) != FALSE; }, 10s));
+    const std::wstring meaning = tooltips()[name];
+    ASSERT_TRUE(meaning.starts_with(L"含义"));
+    EXPECT_EQ(accessibleName(name), textOf(name) + L"，" + meaning);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(focusReaches(control(ids::startButton)));
+    EXPECT_TRUE(waitUntil([] { return IsWindowVisible(tooltipWindow()) == FALSE; }, 10s));
+}
+
+// Ctrl+C comes as its character. The menu comes by the menu key on the focused name or by the
+// right button on any; its first command copies that name, its second all twenty, a line each,
+// in reading order.
+TEST_P(ResultWalk, CtrlCAndTheContextMenuCopyNames) {
+    const HWND name = control(ids::resultLabel(5));
+    ASSERT_TRUE(tabTo(name));
+    clearClipboard();
+    PostMessageW(name, WM_CHAR, 0x03, 1);
+    EXPECT_TRUE(waitUntil([name] { return clipboardText() == textOf(name); }, 10s))
+        << platform::utf8FromWide(clipboardText());
+
+    const HWND other = control(ids::resultLabel(18));
+    const struct {
+        const char *what;
+        std::function<void()> request;
+        int downs;
+        std::wstring copied;
+    } menus[] = {
+        {"menu key, 复制全部名字", [name] { pressKey(VK_APPS, name); }, 2, namesAsRead(L"\r\n")},
+        {"right button, 复制",
+         [other] {
+             PostMessageW(other, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+             PostMessageW(other, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+         },
+         1, textOf(other)},
+    };
+    for (const auto &request : menus) {
+        SCOPED_TRACE(request.what);
+        clearClipboard();
+        request.request();
+        const HWND menu = waitForWindow(program.process.dwProcessId, L"#32768", L"", 10s);
+        ASSERT_NE(menu, nullptr) << "no context menu";
+        for (int down = 0; down < request.downs; ++down)
+            pressKey(VK_DOWN, menu);
+        pressKey(VK_RETURN, menu);
+        EXPECT_TRUE(waitUntil([&request] { return clipboardText() == request.copied; }, 10s))
+            << platform::utf8FromWide(clipboardText());
+        ASSERT_TRUE(waitUntil([menu] { return !IsWindowVisible(menu); }, 10s));
+    }
+    pressKey(VK_ESCAPE, name);
+    ASSERT_TRUE(focusReaches(control(ids::startButton)));
+}
+
+// With a screen reader a run moves the focus to the result group, whose value holds the names;
+// Tab goes on into them. Without one (the first start) the focus stays, and the names are not
+// joined.
+TEST_P(ResultWalk, AScreenReaderHearsTheNamesAfterARun) {
+    {
+        const ScreenReaderFlag reader;
+        const SecondStart withReader;
+        ASSERT_TRUE(withReader.started());
+        runFeaturedGirl();
+        ASSERT_TRUE(focusReaches(control(ids::groupBox(3))));
+        EXPECT_EQ(accessibleValue(control(ids::groupBox(3))), namesAsRead(L"，"));
+        pressKey(VK_TAB);
+        EXPECT_TRUE(focusReaches(control(ids::resultLabel(1))));
+        pressKey(VK_ESCAPE);
+        ASSERT_TRUE(focusReaches(control(ids::startButton)));
+    }
+    ASSERT_TRUE(tabTo(control(ids::startButton)));
+    runFeaturedGirl();
+    EXPECT_EQ(focusedControl(), control(ids::startButton));
+    EXPECT_EQ(accessibleValue(control(ids::groupBox(3))), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheRuns, ResultWalk, testing::Values(0));
+
 // --- The clock -----------------------------------------------------------------------------
 
 std::pair<std::wstring, std::wstring> clockTexts(const SYSTEMTIME &now) {
@@ -775,6 +1049,8 @@ INSTANTIATE_TEST_SUITE_P(Last, Ending, testing::Values(0));
 int main(int argc, char **argv) {
     // Places are read in the program's own device pixels, at every scale.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // For the accessible objects of the program's controls.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new namer::win32::ProgramEnvironment);
     return RUN_ALL_TESTS();
