@@ -39,7 +39,7 @@ private:
     void createControls();
     HWND control(int id) const;
     void onCommand(int id, int notification);
-    LRESULT onControlColour(HDC dc, HWND control);
+    LRESULT onControlColour(UINT message, HDC dc, HWND control);
     void onDrawItem(const DRAWITEMSTRUCT &item);
     void onTimer();
 
