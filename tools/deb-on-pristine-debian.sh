@@ -76,6 +76,7 @@ else
     cat /root/program.log
 fi
 pkill -u parent || true
+dpkg-query -L tavelin-namer >/root/ours.txt
 apt-get purge -y -q tavelin-namer >/root/purge.log 2>&1 &&
     apt-get autoremove --purge -y -q >>/root/purge.log 2>&1 || { tail -n 30 /root/purge.log; exit 3; }
 grep -c '^Purging configuration files' /root/purge.log | sed 's/^/packages purged: /'
@@ -90,6 +91,8 @@ unowned=$(xargs -r -d '\n' dpkg-query -S </root/new-files.txt 2>&1 >/dev/null |
     sed -n 's/^dpkg-query: no path found matching pattern //p' |
     while read -r file; do dpkg-query -S "${file#/usr}" >/dev/null 2>&1 || echo "$file"; done)
 echo "${unowned:-(none)}"
+echo "files of the package that stay: $(while read -r path; do
+    [[ -e $path && ! -d $path ]] && echo "$path"; done </root/ours.txt | grep . || echo "(none)")"
 echo "files in the user's home:"
 find /home/parent -type f -newer /root/before.txt | sort
 [[ $started == 1 ]]

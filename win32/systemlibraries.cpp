@@ -19,9 +19,9 @@ Function *systemFunction(const wchar_t *library, const char *name) {
     const HMODULE module = LoadLibraryW(path.c_str());
     if (module == nullptr)
         return nullptr;
-        // Windows declares every exported function as FARPROC; the caller names its real type.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wcast-function-type"
+    // Windows declares every exported function as FARPROC; the caller names its real type.
     return reinterpret_cast<Function *>(GetProcAddress(module, name));
 #pragma GCC diagnostic pop
 }
