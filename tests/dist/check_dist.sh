@@ -7,8 +7,8 @@
 # - under Wine, on a virtual display: the installer, run silently, leaves the program, its
 #   Start-menu and desktop shortcuts and its entry among the installed programs; the program starts
 #   through the Start-menu shortcut and writes its lists; the silent uninstall then leaves nothing
-#   of the installation and keeps the list files; and the program unzipped from the zip starts
-#   there.
+#   of the installation and keeps the list files, while one by hand asks and, answered yes,
+#   removes them too; and the program unzipped from the zip starts there.
 # With --screenshot FILE it also saves a picture of the installer's first page.
 # The Wine prefix, and the home Wine links the user's folders to, are kept in build/package.
 # Usage: tests/dist/check_dist.sh [--screenshot FILE]
@@ -136,6 +136,28 @@ timeout 60 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstallation lef
 [[ $(cd "$lists" && echo *) == "ahz.txt azz.txt nhz.txt nzz.txt" ]] ||
     fail "the silent uninstallation did not keep the four list files"
 rm -rf "$lists"
+
+# Uninstalled by hand, the uninstaller asks about the list files; Enter takes its first button
+# on each of its windows: "卸载" on the first page, then "是" (yes) in the question.
+timeout 120 wine "$dist/${downloads[2]}" /S || fail "the second silent installation ended with $?"
+timeout 60 wineserver -w
+mkdir -p "$lists"
+touch "$lists"/{nzz,nhz,azz,ahz}.txt
+wine "$installed/uninstall.exe" &
+started=$!
+# Presses Enter in the uninstaller's window number COUNT, once it is shown.
+press_enter_in() {
+    local windows
+    windows=$(timeout 60 bash -c 'until w=$(xdotool search --onlyvisible --class "^un\.exe$") &&
+        (($(wc -l <<<"$w") >= '"$1"')); do sleep 0.2; done; echo "$w"') || return 1
+    xdotool windowfocus "$(sort -n <<<"$windows" | tail -n 1)" key Return
+}
+press_enter_in 1 && press_enter_in 2 || fail "no question about the list files"
+timeout 60 bash -c "while [[ -e '$lists' ]]; do sleep 0.2; done" ||
+    fail "answered yes, the uninstallation kept the list files"
+[[ ! -e $installed ]] || fail "the uninstallation by hand left $(ls -A "$installed")"
+timeout 20 wineserver -k 2>/dev/null || true
+wait "$started" || true
 
 unzip -q "$dist/${downloads[1]}" -d "$scratch/unzipped"
 wine "$scratch/unzipped/tavelin-namer-$version-windows-x64/tavelin-namer.exe" &
