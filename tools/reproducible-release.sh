@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Makes the release twice, each time from a clean clone of this checkout's HEAD in a folder of
-# its own (cmake --workflow --preset dist), and compares the two build/dist folders byte for
-# byte; where a file differs, diffoscope says how. Prints the downloads' sizes and checksums;
+# Makes the release twice, each time from a clean clone of this checkout's last commit in a
+# folder of its own (cmake --workflow --preset dist), and compares the two build/dist folders byte
+# for byte; where a file differs, diffoscope says how. Prints the downloads' sizes and checksums;
 # exits non-zero when anything differs. Takes two whole builds (tens of minutes).
 # Usage: tools/reproducible-release.sh
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 "$checkout/tools/install-deps.sh" --dist
+revision=$(git -C "$checkout" rev-parse HEAD)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/tavelin-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 for run in first second; do
     echo "== $run clean clone"
     git clone --quiet --no-hardlinks "$checkout" "$work/$run"
+    git -C "$work/$run" checkout --quiet "$revision"
     (cd "$work/$run" && cmake --workflow --preset dist >"$work/$run.log" 2>&1) ||
         { tail -n 40 "$work/$run.log" >&2; exit 1; }
 done
