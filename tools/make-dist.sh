@@ -22,7 +22,7 @@ if [[ -n ${TAVELIN_SIGN_CERT:-} || -n ${TAVELIN_SIGN_KEY:-} ]]; then
 fi
 sign() {
     if $signing; then
-        "$source_dir/tools/sign-windows.sh" "$TAVELIN_SIGN_CERT" "$TAVELIN_SIGN_KEY" \
+        "$source_dir/tools/sign-windows.sh" "${TAVELIN_SIGN_CERT:-}" "${TAVELIN_SIGN_KEY:-}" \
             "${TAVELIN_SIGN_TIMESTAMP:-}" "$@"
     fi
 }
