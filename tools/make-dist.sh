@@ -16,14 +16,14 @@ out=$(realpath -m "${3:?usage: $0 VERSION BUILD OUT}")
 : "${SOURCE_DATE_EPOCH:=$(git -C "$source_dir" log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
 
-signing=false
+signing=()
 if [[ -n ${TAVELIN_SIGN_CERT:-} || -n ${TAVELIN_SIGN_KEY:-} ]]; then
-    signing=true
+    signing=("$source_dir/tools/sign-windows.sh" "${TAVELIN_SIGN_CERT:-}" "${TAVELIN_SIGN_KEY:-}"
+             "${TAVELIN_SIGN_TIMESTAMP:-}")
 fi
 sign() {
-    if $signing; then
-        "$source_dir/tools/sign-windows.sh" "${TAVELIN_SIGN_CERT:-}" "${TAVELIN_SIGN_KEY:-}" \
-            "${TAVELIN_SIGN_TIMESTAMP:-}" "$@"
+    if ((${#signing[@]} > 0)); then
+        "${signing[@]}" "$@"
     fi
 }
 
@@ -71,9 +71,14 @@ installer=tavelin-namer-$version-setup.exe
 # Four numbers for the installer's version resource: 1.1 is 1.1.0.0.
 numbers=$version
 while [[ $(tr -cd . <<<"$numbers") != ... ]]; do numbers+=.0; done
+# The uninstaller, which the installer carries, is signed by the same command as it is made.
+sign_uninstaller=()
+if ((${#signing[@]} > 0)); then
+    sign_uninstaller=(-DSIGN="$(printf '%q ' "${signing[@]}")")
+fi
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_NUMBERS="$numbers" -DFILES="$files" \
     -DOUTFILE="$out/$installer" -DICON="$source_dir/data/tavelin-namer.ico" \
-    "$source_dir/packaging/windows/installer.nsi"
+    "${sign_uninstaller[@]}" "$source_dir/packaging/windows/installer.nsi"
 sign "$out/$installer"
 
 echo "== SHA256SUMS"

@@ -3,7 +3,8 @@
 ; if chosen) and an entry in the user's installed programs, whose uninstaller removes all of it
 ; and asks whether to remove the list files too (a silent uninstall keeps them).
 ; Made by tools/make-dist.sh, which defines VERSION, VERSION_NUMBERS (four numbers), FILES (the
-; folder of the files to install), ICON and OUTFILE.
+; folder of the files to install), ICON and OUTFILE, and for a signed release SIGN, the command
+; that signs a file given after it.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -19,6 +20,10 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\tavelin-namer"
 ; Where the program keeps its four list files.
 !define LISTS "$LOCALAPPDATA\tavelin-namer"
+
+!ifdef SIGN
+    !uninstfinalize `${SIGN} "%1"` = 0
+!endif
 
 Name "${NAME}"
 OutFile "${OUTFILE}"

@@ -2,8 +2,8 @@
 # Makes the release with the dist workflow and checks it as its users would meet it:
 # - SHA256SUMS holds every download and agrees with them;
 # - a second run makes the same bytes (diffoscope says where they differ, when they do);
-# - the Windows program and the installer signed with a certificate made here verify, and the
-#   unsigned ones do not;
+# - the release made signed, with a certificate made here: its program, installer and the
+#   uninstaller the installer leaves verify, and the unsigned ones do not;
 # - under Wine, on a virtual display: the installer, run silently, leaves the program, its
 #   Start-menu and desktop shortcuts and its entry among the installed programs; the program starts
 #   through the Start-menu shortcut and writes its lists; the silent uninstall then leaves nothing
@@ -63,19 +63,25 @@ for file in "${downloads[@]}" SHA256SUMS; do
 done
 
 echo "== signatures"
+# The release made again, signed with a certificate made here.
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Tavelin test signer" \
     -keyout "$scratch/key.pem" -out "$scratch/cert.pem" 2>/dev/null
-mkdir "$scratch/signed"
-unzip -q -j "$dist/${downloads[1]}" '*/tavelin-namer.exe' -d "$scratch/signed"
-cp "$dist/${downloads[2]}" "$scratch/signed/"
-for file in "$scratch"/signed/*.exe; do
-    osslsigncode verify -CAfile "$scratch/cert.pem" -in "$file" >/dev/null 2>&1 &&
-        fail "$(basename "$file") verifies unsigned"
+signed=$scratch/signed
+TAVELIN_SIGN_CERT=$scratch/cert.pem TAVELIN_SIGN_KEY=$scratch/key.pem \
+    tools/make-dist.sh "$version" build/package "$signed" >/dev/null
+(cd "$signed" && sha256sum --strict --quiet -c SHA256SUMS) || fail "the signed release's SHA256SUMS"
+# Whether FILE's signature verifies against the certificate made here.
+verifies() {
+    osslsigncode verify -CAfile "$scratch/cert.pem" -in "$1" >"$scratch/verify.log" 2>&1
+}
+mkdir "$scratch/programs"
+unzip -q -j "$dist/${downloads[1]}" '*/tavelin-namer.exe' -d "$scratch/programs/unsigned"
+unzip -q -j "$signed/${downloads[1]}" '*/tavelin-namer.exe' -d "$scratch/programs/signed"
+for file in "$dist/${downloads[2]}" "$scratch/programs/unsigned/tavelin-namer.exe"; do
+    verifies "$file" && fail "$(basename "$file") of the unsigned release verifies"
 done
-tools/sign-windows.sh "$scratch/cert.pem" "$scratch/key.pem" "" "$scratch"/signed/*.exe
-for file in "$scratch"/signed/*.exe; do
-    osslsigncode verify -CAfile "$scratch/cert.pem" -in "$file" >"$scratch/verify.log" 2>&1 ||
-        { cat "$scratch/verify.log"; fail "the signature of $(basename "$file") does not verify"; }
+for file in "$signed/${downloads[2]}" "$scratch/programs/signed/tavelin-namer.exe"; do
+    verifies "$file" || { cat "$scratch/verify.log"; fail "$(basename "$file") does not verify"; }
 done
 
 echo "== under Wine"
@@ -158,6 +164,13 @@ timeout 60 bash -c "while [[ -e '$lists' ]]; do sleep 0.2; done" ||
 [[ ! -e $installed ]] || fail "the uninstallation by hand left $(ls -A "$installed")"
 timeout 20 wineserver -k 2>/dev/null || true
 wait "$started" || true
+
+# The signed installer's uninstaller, made at installation, is signed too.
+timeout 120 wine "$signed/${downloads[2]}" /S || fail "the signed installation ended with $?"
+timeout 60 wineserver -w
+verifies "$installed/uninstall.exe" || fail "the signed release's uninstaller does not verify"
+timeout 120 wine "$installed/uninstall.exe" /S || fail "the signed uninstallation ended with $?"
+timeout 60 wineserver -w
 
 unzip -q "$dist/${downloads[1]}" -d "$scratch/unzipped"
 wine "$scratch/unzipped/tavelin-namer-$version-windows-x64/tavelin-namer.exe" &
