@@ -5,7 +5,8 @@
 # built with the windows preset in build/windows. Every file time inside the downloads is the
 # last commit's (SOURCE_DATE_EPOCH, unless given), so that the same sources make the same bytes.
 # With TAVELIN_SIGN_CERT and TAVELIN_SIGN_KEY (and TAVELIN_SIGN_TIMESTAMP, a time-stamp server's
-# address) the program is signed before it is packed, and the installer after.
+# address) the program is signed before it is packed, the uninstaller as NSIS makes it, and the
+# installer last.
 # Run by the dist target: cmake --workflow --preset dist.
 # Usage: tools/make-dist.sh VERSION BUILD OUT
 set -euo pipefail
