@@ -16,31 +16,8 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 "$checkout/tools/install-deps.sh" --fresh-root
 
-# The Debian 12 entries of this machine's apt sources, deb822 or one-line, and nothing else.
-debian_sources() {
-    python3 - /etc/apt/sources.list /etc/apt/sources.list.d/* <<'EOF'
-import re, sys
-suite = re.compile(r"^bookworm(-[a-z]+)?$")
-for path in sys.argv[1:]:
-    try:
-        text = open(path).read()
-    except (IsADirectoryError, FileNotFoundError):
-        continue
-    if path.endswith(".sources"):
-        for stanza in re.split(r"\n\s*\n", text):
-            fields = dict(re.findall(r"^([A-Za-z-]+):[ \t]*(.*)$", stanza, re.M))
-            if ("deb" in fields.get("Types", "").split()
-                    and fields.get("Enabled", "yes") != "no"
-                    and all(suite.match(s) for s in fields.get("Suites", "-").split())):
-                print("\n".join(line for line in stanza.strip().splitlines()
-                                if not line.lstrip().startswith("#")) + "\n")
-    elif path.endswith(".list"):
-        for line in text.splitlines():
-            words = re.sub(r"\[[^]]*\]", "", line).split()
-            if len(words) >= 3 and words[0] == "deb" and suite.match(words[2]):
-                print(line + "\n")
-EOF
-}
+# shellcheck source=lib/debian-root.sh
+source "$checkout/tools/lib/debian-root.sh"
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/tavelin-fresh-root.XXXXXX")
 root=$work/root
@@ -61,7 +38,7 @@ timed() {
 }
 
 echo "== Making a pristine Debian 12 root in $root"
-sources=$(debian_sources)
+sources=$(debian_sources bookworm)
 [[ -n "$sources" ]] || { echo "no Debian 12 entry in this machine's apt sources" >&2; exit 1; }
 echo "$sources" | mmdebstrap --quiet --variant=apt --include=git,ca-certificates bookworm "$root" -
 timed "pristine root (mmdebstrap)"
@@ -69,28 +46,11 @@ timed "pristine root (mmdebstrap)"
 git clone --quiet --no-hardlinks "$checkout" "$root/root/tavelin-namer"
 echo "Cloned $(git -C "$checkout" log -1 --format='%h %s') into /root/tavelin-namer"
 
-# Runs a command in the root, in a mount and process namespace of its own (so that nothing it
-# mounts or leaves running outlives it), with the environment a fresh login as root has. The
-# namespace's first process stays a plain shell that waits: the first process of a namespace
-# gets no signal it has not asked for, which scripts that signal their parent do not expect.
-in_root() {
-    unshare --mount --pid --fork --propagation private -- bash -c '
-        root=$1; shift
-        mount -t proc proc "$root/proc"
-        mount -t sysfs sysfs "$root/sys"
-        mount --rbind /dev "$root/dev"
-        mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-        mount -t tmpfs -o mode=1777 tmp "$root/tmp"
-        chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root TERM=dumb SHELL=/bin/bash LOGNAME=root USER=root "$@"
-        exit $?' -- "$root" "$@"
-}
-
 failed=0
 echo "== tools/run.sh"
 # Without a display it builds the program, then says how to start it.
 set +e
-in_root bash -c 'cd /root/tavelin-namer && tools/run.sh' >"$work/run.log" 2>&1
+in_root "$root" bash -c 'cd /root/tavelin-namer && tools/run.sh' >"$work/run.log" 2>&1
 status=$?
 set -e
 tail -n 3 "$work/run.log"
@@ -103,7 +63,7 @@ timed "tools/run.sh (install, build)"
 echo "== The program it built, started as it advised"
 # Still running after five seconds on the virtual display: it started and stayed up.
 set +e
-in_root bash -c 'cd /root/tavelin-namer &&
+in_root "$root" bash -c 'cd /root/tavelin-namer &&
     xvfb-run -a -s "-screen 0 1280x800x24" timeout 5 build/release/qt/tavelin-namer'
 status=$?
 set -e
@@ -117,7 +77,7 @@ timed "the program under xvfb-run"
 
 echo "== tools/test.sh"
 set +e
-in_root bash -c 'cd /root/tavelin-namer && tools/test.sh' >"$work/test.log" 2>&1
+in_root "$root" bash -c 'cd /root/tavelin-namer && tools/test.sh' >"$work/test.log" 2>&1
 status=$?
 set -e
 # The test command's own summary: its table and total.

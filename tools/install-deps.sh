@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need, and only those that
 # are missing; Xvfb comes with the base set for machines without a display. --package adds what
-# making the .deb needs, --test what the tests, the benchmarks and the package's checks need,
-# --windows what building and testing the Windows program needs, --fresh-root what
-# tools/fresh-root-test.sh needs, --unicode what tools/make_grapheme_table.py needs. Runs apt-get
-# as root, or through sudo for an ordinary user; apt's own output goes to a log that is shown only
-# when the installation fails.
+# making the .deb needs, --test what the tests, the benchmarks and the package's and the release's
+# checks need, --windows what building and testing the Windows program needs, --dist what making
+# the release's downloads needs, --fresh-root what tools/fresh-root-test.sh and
+# tools/deb-on-pristine-debian.sh need, --unicode what tools/make_grapheme_table.py needs. Runs
+# apt-get as root, or through sudo for an ordinary user; apt's own output goes to a log that is
+# shown only when the installation fails.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,8 @@ package_checks=(lintian appstream desktop-file-utils devscripts binutils)
 if [[ "${1:-}" == "--package" ]]; then
     packages+=("${packaging[@]}")
 fi
+# Making the release's downloads: the Windows installer, signatures, the zip and its checks.
+release=(nsis osslsigncode python3 git unzip openssl)
 # The Windows program: mingw-w64 cross-compilers, dpkg-dev to unpack Debian's libjpeg-turbo source
 # package, GoogleTest's sources to cross-build, and Wine to run the tests.
 windows=(g++-mingw-w64-x86-64-posix dpkg-dev googletest wine wine64)
@@ -30,13 +33,16 @@ if [[ "${1:-}" == "--test" ]]; then
                at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi orca openbox xsel
                weston xwayland imagemagick tzdata
                clang-14 libclang-rt-14-dev "${packaging[@]}" "${package_checks[@]}"
-               "${windows[@]}")
+               "${windows[@]}" "${release[@]}" diffoscope-minimal)
 fi
 if [[ "${1:-}" == "--windows" ]]; then
     packages+=("${windows[@]}")
 fi
+if [[ "${1:-}" == "--dist" ]]; then
+    packages+=("${packaging[@]}" "${windows[@]}" "${release[@]}")
+fi
 if [[ "${1:-}" == "--fresh-root" ]]; then
-    packages=(mmdebstrap python3 util-linux git)
+    packages=(mmdebstrap python3 util-linux git imagemagick)
 fi
 if [[ "${1:-}" == "--screenshot" ]]; then
     packages+=(x11-utils xdotool imagemagick xsel)

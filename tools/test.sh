@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every workflow: the ordinary tests, the same under the
-# sanitizers, the fuzz targets, the Debian package's checks and the Windows program's tests under
-# Wine. Each runs even when an earlier one failed; a summary table closes the run, and the exit
-# status is non-zero when any workflow failed. Each workflow's output is also kept in
+# sanitizers, the fuzz targets, the Debian package's checks, the Windows program's tests under
+# Wine and the release's checks (made from the build trees the package and windows rows leave).
+# Each runs even when an earlier one failed; a summary table closes the run, and the exit status
+# is non-zero when any workflow failed. Each workflow's output is also kept in
 # build/test-logs/<workflow>.log.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --test || exit 1
 
-workflows=(testing sanitize fuzz package windows)
+workflows=(testing sanitize fuzz package windows dist)
 logs=build/test-logs
 mkdir -p "$logs"
 rows=()
@@ -17,11 +18,11 @@ all_failed=0
 any_failed=0
 
 # The counts of a workflow's tests from ctest's closing line ("… 3 tests failed out of 370");
-# the package checks count as one test. Prints "tests passed failed", or "- - -" when the
-# workflow stopped before its tests ran.
+# the package's and the release's checks count as one test each. Prints "tests passed failed",
+# or "- - -" when the workflow stopped before its tests ran.
 counts() {
     local workflow=$1 status=$2 log=$3 line
-    if [[ $workflow == package ]]; then
+    if [[ $workflow == package || $workflow == dist ]]; then
         ((status == 0)) && echo "1 1 0" || echo "1 0 1"
         return
     fi
@@ -39,6 +40,8 @@ for workflow in "${workflows[@]}"; do
     start=$SECONDS
     if [[ $workflow == package ]]; then
         tests/package/check_package.sh 2>&1 | tee "$log"
+    elif [[ $workflow == dist ]]; then
+        tests/dist/check_dist.sh 2>&1 | tee "$log"
     else
         cmake --workflow --preset "$workflow" 2>&1 | tee "$log"
     fi

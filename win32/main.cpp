@@ -6,6 +6,7 @@
 #include "core/startup.h"
 #include "fatalerrorbox.h"
 #include "mainwindow.h"
+#include "systemlibraries.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ int runEventLoop(HWND window) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Before any DLL is loaded on demand.
+    namer::win32::searchSystemFolderOnly();
     std::atexit(namer::releaseListLines);
     // Before any helper thread begins, so that a report made on one reaches the user too.
     namer::win32::installFatalErrorBox();

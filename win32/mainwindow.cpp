@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include <optional>
 #include <string>
@@ -28,6 +27,7 @@
 #include "resources.h"
 #include "resultsfocus.h"
 #include "statusbar.h"
+#include "systemlibraries.h"
 #include "tooltips.h"
 #include "windowdrag.h"
 #include "windowfailure.h"
@@ -109,7 +109,7 @@ void MainWindow::createControls() {
             SendMessageW(created, BM_SETCHECK, BST_CHECKED, 0);
         if (planned.kind == design::Kind::groupBox) {
             // The classic group frame draws its caption in the text colour the window gives it.
-            SetWindowTheme(created, L"", L"");
+            setWindowTheme(created, L"", L"");
             makePanelGroupBox(created);
         }
         if (planned.kind == design::Kind::label || planned.kind == design::Kind::resultLabel)
@@ -217,7 +217,8 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
-            return onControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return onControlColour(message, reinterpret_cast<HDC>(wParam),
+                                   reinterpret_cast<HWND>(lParam));
         case WM_DRAWITEM:
             onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
             return TRUE;
@@ -261,7 +262,11 @@ void MainWindow::onCommand(int id, int notification) {
         onCloseClicked(*form_);
 }
 
-LRESULT MainWindow::onControlColour(HDC dc, HWND colouredControl) {
+LRESULT MainWindow::onControlColour(UINT message, HDC dc, HWND colouredControl) {
+    // The date box keeps the platform's own colours; every other control stands on the panel.
+    if (colouredControl == control(ids::birthdayBox))
+        return DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(colouredControl));
     SetBkColor(dc, panelColour);
     SetTextColor(dc,
                  colouredControl == hyperlink_->handle() ? hyperlink_->textColour() : textColour);

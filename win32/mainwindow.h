@@ -45,7 +45,7 @@ private:
     void onDpiChanged(UINT dpi, const RECT &suggested);
     HWND control(int id) const;
     void onCommand(int id, int notification);
-    LRESULT onControlColour(HDC dc, HWND control);
+    LRESULT onControlColour(UINT message, HDC dc, HWND control);
     void onDrawItem(const DRAWITEMSTRUCT &item);
     void onTimer();
     void nameCaptionlessControls();

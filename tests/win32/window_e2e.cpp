@@ -512,6 +512,31 @@ TEST(Window, DateBoxShowsTodayAndTheStartButtonsCarryTheirTips) {
                                             {control(ids::startButton), L"开始起名字."}}));
 }
 
+// Read off the screen: the date box keeps the platform's window colour, while a label beside it
+// stands on the panel's golden yellow.
+TEST(Window, DateBoxHasThePlatformsColourAndTheLabelsThePanels) {
+    const struct {
+        int id;
+        COLORREF colour;
+    } cases[] = {{ids::birthdayBox, GetSysColor(COLOR_WINDOW)}, {ids::label(1), panelColour}};
+    for (const auto &expected : cases) {
+        // A corner of the client area, inside any border and clear of the text, as the screen
+        // shows it.
+        POINT corner{1, 1};
+        ClientToScreen(control(expected.id), &corner);
+        COLORREF colour = CLR_INVALID;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const HDC screen = GetDC(nullptr);
+                colour = GetPixel(screen, corner.x, corner.y);
+                ReleaseDC(nullptr, screen);
+                return colour == expected.colour;
+            },
+            5s))
+            << expected.id << ": 0x" << std::hex << colour << " instead of 0x" << expected.colour;
+    }
+}
+
 TEST(Window, WritesTheFourListFilesIntoTheLocalApplicationData) {
     for (ListId id : allLists()) {
         const CharacterList &list = characterList(id);
