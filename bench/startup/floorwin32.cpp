@@ -98,7 +98,8 @@ struct KindClass {
 KindClass classOf(design::Kind kind) {
     switch (kind) {
         case design::Kind::pictureBox:
-            return {pictureClass, WS_BORDER | WS_CLIPCHILDREN | WS_CLIPSIBLINGS};
+            // Painted under its children too: a group box paints only its frame and caption.
+            return {pictureClass, WS_BORDER | WS_CLIPSIBLINGS};
         case design::Kind::statusBar:
             return {STATUSCLASSNAMEW, CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER};
         case design::Kind::groupBox:
