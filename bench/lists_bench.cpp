@@ -50,15 +50,17 @@ void BM_LoadAllLists(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadAllLists)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A pair's file written the way start-up writes it: a new file beside it, written whole, flushed
-// to the disk when sync, and renamed over it.
-void writeThenRename(const std::string &path, std::string_view bytes, bool sync) {
-    const std::string temporary = path + ".tmp";
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+// A pair's file written the way start-up writes it: a new file without a name in the same
+// folder, written whole, flushed to the disk when sync, then named and renamed over the list.
+void writeThenRename(const std::string &folder, const std::string &path, std::string_view bytes,
+                     bool sync) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
     if (sync)
         ::fdatasync(fd);
+    const std::string temporary = path + ".tmp";
+    ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd)).c_str(), AT_FDCWD, temporary.c_str(),
+             AT_SYMLINK_FOLLOW);
     ::close(fd);
     ::rename(temporary.c_str(), path.c_str());
 }
@@ -108,7 +110,8 @@ void BM_LoadAllListsFloor(benchmark::State &state) {
         for (const auto &pair :
              {std::array{ListId::nzz, ListId::nhz}, std::array{ListId::azz, ListId::ahz}}) {
             for (ListId id : pair) {
-                writeThenRename(folder.path + "/" + std::string(characterList(id).fileName),
+                writeThenRename(folder.path,
+                                folder.path + "/" + std::string(characterList(id).fileName),
                                 characterList(id).bytes, sync);
             }
             for (ListId id : pair) {

@@ -8,7 +8,8 @@
 //     firstpaint [--launcher=PROGRAM] [--warmup=ROUNDS] [--after=SECONDS] RUNS PROGRAM...
 //
 // A launcher (such as wine) starts each program; warm-up rounds are run first and not reported.
-// Each run ends the program with SIGKILL once the seconds after its first paint have passed.
+// Each run ends the program with SIGKILL once the seconds after its first paint (3, at least 2)
+// have passed.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,11 +128,16 @@ public:
         bool mapped = false;
         bool painted = false;
         xcb_window_t shown = 0;
+        const Clock::time_point giveUp = start + std::chrono::seconds(60);
         while (!mapped || !painted) {
-            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
-                xcb_wait_for_event(connection), &std::free);
-            if (!event)
-                fail("the display connection broke");
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(nextEvent(giveUp),
+                                                                             &std::free);
+            if (!event) {
+                ::kill(child, SIGKILL);
+                // The command ends in the null that posix_spawnp needs; the program is before it.
+                fail(std::string(command[command.size() - 2]) +
+                     " showed no painted window within 60 s");
+            }
             const uint8_t type = event->response_type & 0x7F;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto *notify = reinterpret_cast<xcb_create_notify_event_t *>(event.get());
@@ -176,18 +183,27 @@ public:
     }
 
 private:
-    // Reads and drops the display's events until deadline, so that none pile up.
-    void drainUntil(Clock::time_point deadline) {
+    // The next event of the display; null when none comes before deadline or the connection
+    // breaks.
+    xcb_generic_event_t *nextEvent(Clock::time_point deadline) {
         for (;;) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
-                std::free(event);
+            if (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+                return event;
+            if (xcb_connection_has_error(connection))
+                return nullptr;
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
-                return;
+                return nullptr;
             pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
             ::poll(&display, 1, static_cast<int>(left.count()));
         }
+    }
+
+    // Reads and drops the display's events until deadline, so that none pile up.
+    void drainUntil(Clock::time_point deadline) {
+        while (xcb_generic_event_t *event = nextEvent(deadline))
+            std::free(event);
     }
 
     xcb_connection_t *connection;
