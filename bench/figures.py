@@ -119,7 +119,7 @@ def start_rows(program, floor, where):
     for label, key, goal in LINUX_START_MEMORY:
         extra = round_excess(program, floor, key) / 1024
         rows.append(row(f"{label} {where}", f"{statistics.median(program[key]) / 1024:.1f} MiB",
-                        f"{statistics.median(floor[key]) / 1024:.1f} MiB", f"{extra:+.1f} MiB",
+                        f"{statistics.median(floor[key]) / 1024:.1f} MiB", f"{extra:+.2f} MiB",
                         f"≤ +{goal} MiB", extra <= goal))
     wakeups = statistics.median(program["wakeups_per_s"])
     rows.append(row(f"idle wake-ups a second {where}", f"{wakeups:.1f}",
@@ -167,7 +167,7 @@ def wine_rows(program, floor, sizes):
             ratio <= WINE_MAP_GOAL or slower <= WINE_MAP_SLACK_MS),
         row("peak memory 3 s after first paint under Wine",
             f"{statistics.median(program['peak_after_kib']) / 1024:.1f} MiB",
-            f"{statistics.median(floor['peak_after_kib']) / 1024:.1f} MiB", f"{extra:+.1f} MiB",
+            f"{statistics.median(floor['peak_after_kib']) / 1024:.1f} MiB", f"{extra:+.2f} MiB",
             f"≤ +{WINE_MEMORY_GOAL_MIB:.0f} MiB", extra <= WINE_MEMORY_GOAL_MIB),
         row("idle wake-ups a second under Wine", f"{statistics.median(program['wakeups_per_s']):.1f}",
             f"{statistics.median(floor['wakeups_per_s']):.1f}",

@@ -51,9 +51,9 @@ class LinuxStart(unittest.TestCase):
          "CPU time to first paint", "1.05", "yes"),
         # Round differences 1, 1, 4 MiB: their median is +1.0 MiB, the medians' +2.0 MiB.
         ("round differences of memory", dict(peak_kib=[2048.0, 4096.0, 7168.0]),
-         dict(peak_kib=[1024.0, 3072.0, 3072.0]), "peak memory at first paint", "+1.0 MiB", "yes"),
+         dict(peak_kib=[1024.0, 3072.0, 3072.0]), "peak memory at first paint", "+1.00 MiB", "yes"),
         ("memory held after the first paint", dict(peak_after_kib=[40960.0] * 3),
-         dict(peak_after_kib=[38912.0] * 3), "peak memory 3 s after first paint", "+2.0 MiB", "**no**"),
+         dict(peak_after_kib=[38912.0] * 3), "peak memory 3 s after first paint", "+2.00 MiB", "**no**"),
         ("more wake-ups than today", dict(wakeups_per_s=[7.0] * 3), dict(wakeups_per_s=[0.0] * 3),
          "idle wake-ups a second", "+7.0", "**no**"),
     ]
