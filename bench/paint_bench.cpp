@@ -14,6 +14,7 @@
 
 #include "core/startup.h"
 #include "qt/mainwindow.h"
+#include "tests/qt/processmemory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,12 +74,16 @@ void BM_ClickRepaint(benchmark::State &state) {
 BENCHMARK(BM_ClickRepaint)->Unit(benchmark::kMicrosecond);
 
 // The same click with a pasted surname of 1 MiB as GbkText, which the box holds and every name
-// repeats: its floor is the click with a short surname above.
+// repeats: its floor is the click with a short surname above. Reports too how far the clicks
+// raise the peak resident memory above what the window held before them.
 void BM_ClickRepaintLongSurname(benchmark::State &state) {
     NamingWindow window(QString(512 * 1024, QChar(u'李')));
+    restartPeakMemory();
+    const long before = residentKiB();
     for (auto _ : state) {
         window.click();
     }
+    state.counters["peak_added_kib"] = static_cast<double>(statusKiB("VmHWM") - before);
 }
 BENCHMARK(BM_ClickRepaintLongSurname)->Unit(benchmark::kMillisecond);
 
