@@ -27,6 +27,8 @@ downloads=("tavelin-namer_${version}_amd64.deb" "tavelin-namer-$version-windows-
 
 # shellcheck source=../../tools/lib/virtual-display.sh
 source tools/lib/virtual-display.sh
+# shellcheck source=../../tools/lib/checks.sh
+source tools/lib/checks.sh
 scratch=$(mktemp -d)
 export WINEPREFIX=$PWD/build/package/wineprefix WINEDEBUG=-all HOME=$PWD/build/package/wine-home
 # Without Mono and Gecko, and without menu entries for the shortcuts on this machine's desktop.
@@ -37,11 +39,6 @@ clean_up() {
     rm -rf "$scratch"
 }
 trap clean_up EXIT
-failures=0
-fail() {
-    echo "FAILED: $*" >&2
-    failures=$((failures + 1))
-}
 
 echo "== SHA256SUMS"
 listed=$(awk '{print $2}' "$dist/SHA256SUMS" | sort)
@@ -193,8 +190,4 @@ if [[ -n $screenshot ]]; then
     wait "$started" || true
 fi
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "the release in $dist is as expected"
+passed_or_exit "the release in $dist is as expected"

@@ -22,6 +22,8 @@ deb=${debs[0]}
 
 # shellcheck source=../../tools/lib/virtual-display.sh
 source tools/lib/virtual-display.sh
+# shellcheck source=../../tools/lib/checks.sh
+source tools/lib/checks.sh
 scratch=$(mktemp -d)
 pids=()
 # Stops what was started, the last first: the program before its display.
@@ -34,11 +36,6 @@ clean_up() {
     rm -rf "$scratch"
 }
 trap clean_up EXIT
-failures=0
-fail() {
-    echo "FAILED: $*" >&2
-    failures=$((failures + 1))
-}
 
 echo "== lintian $deb"
 lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings"
@@ -130,8 +127,4 @@ else
     fail "no window of class $wm_class appeared within 20 s"
 fi
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "package $deb as expected"
+passed_or_exit "package $deb as expected"
