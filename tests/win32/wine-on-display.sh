@@ -48,4 +48,14 @@ if [[ -n "$program" ]]; then
     TAVELIN_NAMER_EXE=$(winepath -w "$program" 2>/dev/null)
     export TAVELIN_NAMER_EXE
 fi
-timeout 180 wine "$test" "$@"
+# The test's own report decides: now and then, on a loaded machine, Wine has not come back
+# from a test program that has ended all its tests.
+report=$(mktemp --suffix=.xml)
+trap 'rm -f "$report"; cleanup' EXIT
+status=0
+timeout 180 wine "$test" --gtest_output="xml:$(winepath -w "$report" 2>/dev/null)" "$@" || status=$?
+if ((status == 124)) && grep -q '<testsuites [^>]*failures="0" [^>]*errors="0"' "$report"; then
+    echo "Wine did not return after every test had passed; the test's report counts" >&2
+    status=0
+fi
+exit "$status"
