@@ -96,17 +96,22 @@ protected:
 };
 
 TEST_F(LocalAppData, HoldsTheListFolderCreatedWhenMissing) {
-    TempFolder root;
-    const std::filesystem::path data = std::filesystem::u8path(root.file("本地"));
-    set(data.wstring());
-    const std::optional<std::string> folder = listFolder();
-    ASSERT_TRUE(folder.has_value());
-    EXPECT_EQ(std::filesystem::u8path(*folder), data / "tavelin-namer");
-    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::u8path(*folder)));
+    // Missing folders two deep; written with a closing separator, and with forward ones.
+    for (const char *missing : {"本地\\数据", "本地\\数据\\", "本地/数据"}) {
+        TempFolder root;
+        const std::filesystem::path data = std::filesystem::u8path(root.file(missing));
+        set(data.wstring());
+        const std::optional<std::string> folder = listFolder();
+        ASSERT_TRUE(folder.has_value()) << missing;
+        EXPECT_EQ(std::filesystem::u8path(*folder),
+                  std::filesystem::u8path(root.file("本地\\数据\\tavelin-namer")))
+            << missing;
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::u8path(*folder))) << missing;
+    }
 }
 
 TEST_F(LocalAppData, GivesNoFolderUnlessAbsolute) {
-    for (const wchar_t *value : {L"", L"relative\\data"}) {
+    for (const wchar_t *value : {L"", L"relative\\data", L"\\data", L"C:data", L"\\\\server"}) {
         set(value);
         EXPECT_EQ(listFolder(), std::nullopt) << "LOCALAPPDATA=" << utf8FromWide(value);
     }
