@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <optional>
 #include <string_view>
+
+#include "systemlibraries.h"
 
 namespace namer::win32 {
 
@@ -78,7 +78,7 @@ std::wstring commandLineFor(const std::wstring &command, const std::wstring &tar
 
 bool openLink(const std::wstring &target) {
     const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        shellExecute(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // Values above 32 mean success.
     return result > 32 || startHtmlProgram(target);
 }

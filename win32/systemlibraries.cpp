@@ -44,4 +44,13 @@ void setWindowTheme(HWND window, const wchar_t *subAppName, const wchar_t *subId
         set(window, subAppName, subIdList);
 }
 
+HINSTANCE shellExecute(HWND window, const wchar_t *operation, const wchar_t *file,
+                       const wchar_t *parameters, const wchar_t *folder, int show) {
+    using ShellExecute = HINSTANCE WINAPI(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static ShellExecute *const execute =
+        systemFunction<ShellExecute>(L"shell32.dll", "ShellExecuteW");
+    return execute != nullptr ? execute(window, operation, file, parameters, folder, show)
+                              : nullptr;
+}
+
 }  // namespace namer::win32

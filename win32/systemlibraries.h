@@ -14,4 +14,10 @@ void searchSystemFolderOnly();
 // first needed. Does nothing where it or the function is missing.
 void setWindowTheme(HWND window, const wchar_t *subAppName, const wchar_t *subIdList);
 
+// ShellExecuteW of shell32.dll, loaded from System32 when first used: only opening a link needs
+// it, and loading it at start would bring in the libraries it depends on too. Gives 0, a failure,
+// where it is missing.
+HINSTANCE shellExecute(HWND window, const wchar_t *operation, const wchar_t *file,
+                       const wchar_t *parameters, const wchar_t *folder, int show);
+
 }  // namespace namer::win32
