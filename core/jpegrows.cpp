@@ -29,14 +29,61 @@ void stopOnWarning(j_common_ptr info, int level) {
 
 void discardMessage(j_common_ptr) {}
 
+// Sets libjpeg up to read bytes, with errors handed back through errors' jump.
+void startReading(jpeg_decompress_struct &info, ErrorManager &errors, std::string_view bytes) {
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = returnToDecoder;
+    errors.manager.emit_message = stopOnWarning;
+    errors.manager.output_message = discardMessage;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+}
+
+J_COLOR_SPACE colourSpaceOf(PixelOrder order) {
+    switch (order) {
+        case PixelOrder::rgb:
+            return JCS_RGB;
+        case PixelOrder::bgr:
+            return JCS_EXT_BGR;
+        case PixelOrder::bgra:
+            // Rather than BGRX, whose fourth byte libjpeg-turbo leaves undefined.
+            return JCS_EXT_BGRA;
+    }
+    return JCS_RGB;
+}
+
 }  // namespace
 
 int decodedSide(int side, int eighths) {
     return (side * eighths + 7) / 8;
 }
 
-// Only C calls and trivially destructible locals here, since libjpeg may jump out and longjmp
+int coveringEighths(JpegSize size, int placeWidth, int placeHeight) {
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        if (decodedSide(size.width, eighths) >= placeWidth &&
+            decodedSide(size.height, eighths) >= placeHeight)
+            return eighths;
+    }
+    return 8;
+}
+
+// In both: only C calls and trivially destructible locals, since libjpeg may jump out and longjmp
 // skips destructors; the caller's bitmap lives outside the jump's reach.
+std::optional<JpegSize> readJpegSize(std::string_view bytes) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    startReading(info, errors, bytes);
+    jpeg_read_header(&info, TRUE);
+    const JpegSize size{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    jpeg_destroy_decompress(&info);
+    return size;
+}
+
 bool decodeJpegRows(std::string_view bytes, int width, int height, int eighths, PixelOrder order,
                     unsigned char *pixels, std::ptrdiff_t stride) {
     if (width <= 0 || height <= 0 || eighths < 1 || eighths > 8) {
@@ -44,18 +91,11 @@ bool decodeJpegRows(std::string_view bytes, int width, int height, int eighths, 
     }
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = returnToDecoder;
-    errors.manager.emit_message = stopOnWarning;
-    errors.manager.output_message = discardMessage;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+    startReading(info, errors, bytes);
     jpeg_read_header(&info, TRUE);
     // Checked before decoding, so a damaged header cannot make libjpeg allocate a huge image.
     if (info.image_width != static_cast<JDIMENSION>(width) ||
@@ -63,7 +103,7 @@ bool decodeJpegRows(std::string_view bytes, int width, int height, int eighths, 
         jpeg_destroy_decompress(&info);
         return false;
     }
-    info.out_color_space = order == PixelOrder::rgb ? JCS_RGB : JCS_EXT_BGR;
+    info.out_color_space = colourSpaceOf(order);
     info.scale_num = static_cast<unsigned int>(eighths);
     info.scale_denom = 8;
     jpeg_start_decompress(&info);

@@ -22,28 +22,40 @@ void PictureBox::placeChild(QWidget &child, const QRect &place) const {
 
 void PictureBox::setImage(const QImage &image, std::function<QImage(QSize)> decoder) {
     picture = image;
+    pictureSize = image.size();
     decodeAt = std::move(decoder);
     stretched = QPixmap();
     update();
 }
 
+void PictureBox::stretchTo(QSize pixels, qreal ratio) {
+    if (decodeAt) {
+        const bool tooSmall =
+            pictureSize.width() < pixels.width() || pictureSize.height() < pixels.height();
+        if (tooSmall || picture.isNull()) {
+            picture = decodeAt(tooSmall ? pixels : pictureSize);
+            pictureSize = picture.size();
+        }
+    }
+    stretched =
+        QPixmap::fromImage(picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(ratio);
+    // What is shown is all that is kept: the picture can be decoded again for another size.
+    if (decodeAt)
+        picture = QImage();
+}
+
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
-    if (picture.isNull()) {
+    // Made in device pixels, so that it is copied one to one at any scale factor.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(inside.size()) * ratio).toSize();
+    if (!pictureSize.isEmpty() && stretched.size() != pixels)
+        stretchTo(pixels, ratio);
+    if (pictureSize.isEmpty())
         painter.fillRect(inside, QColor(panelColour));
-    } else {
-        // Made in device pixels, so that it is copied one to one at any scale factor.
-        const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(inside.size()) * ratio).toSize();
-        if (decodeAt && (picture.width() < pixels.width() || picture.height() < pixels.height()))
-            picture = decodeAt(pixels);
-        if (stretched.size() != pixels) {
-            stretched = QPixmap::fromImage(
-                picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            stretched.setDevicePixelRatio(ratio);
-        }
+    else
         painter.drawPixmap(inside.topLeft(), stretched);
-    }
     drawBorderLine(painter, rect(), Qt::black);
 }

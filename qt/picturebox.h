@@ -8,7 +8,8 @@
 
 // A picture stretched over the box inside a one-pixel border, width and height independently.
 // Without a picture the inside is a flat panelColour field. The stretched picture is made once
-// for the box's size and kept, so that a paint only copies it.
+// for the box's size and kept, so that a paint only copies it; given a decoder, the box keeps
+// only that, and decodes the picture again should it need another size.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -28,7 +29,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Makes stretched for pixels, decoding the picture first where it is not kept or is too small.
+    void stretchTo(QSize pixels, qreal ratio);
+
     QImage picture;
+    // The picture's size, kept when the picture itself is not.
+    QSize pictureSize;
     std::function<QImage(QSize)> decodeAt;
     // picture stretched to the inside of the box; remade when the box's size changes.
     QPixmap stretched;

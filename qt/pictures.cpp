@@ -1,15 +1,15 @@
 #include "qt/pictures.h"
 
+#include "core/jpegrows.h"
 #include "data/picturedata.h"
 #include "qt/jpegdecoder.h"
 
 QImage backgroundPicture(QSize shownAt) {
     const QSize full(999, 643);
-    int eighths = 8;
-    // A smaller scale while it still covers shownAt in both directions.
-    while (shownAt.isValid() && eighths > 1 &&
-           decodedSize(full, eighths - 1).boundedTo(shownAt) == shownAt)
-        --eighths;
+    const int eighths = shownAt.isValid()
+                            ? namer::coveringEighths({full.width(), full.height()}, shownAt.width(),
+                                                     shownAt.height())
+                            : 8;
     return decodeJpeg(namer::embedded::backgroundJpeg, full, eighths).value_or(QImage());
 }
 

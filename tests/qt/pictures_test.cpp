@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include <QColor>
@@ -101,6 +102,48 @@ TEST(PictureBoxOnADenserScreen, DecodesThePictureAnewOnce) {
         const QSize shown = (QSizeF(100, 50) * box.devicePixelRatioF()).toSize();
         EXPECT_EQ(asked,
                   decodedWidth < shown.width() ? std::vector<QSize>{shown} : std::vector<QSize>{});
+    }
+}
+
+// Once shown, a box with a decoder keeps only the stretched picture: resized within the picture's
+// pixels, it decodes the picture again at the size it had. Without a decoder the picture is kept
+// and only stretched anew.
+TEST(PictureBoxResized, ShowsThePictureStretchedToTheNewSize) {
+    const struct {
+        const char *what;
+        QSize resizedTo;
+        bool withDecoder;
+    } cases[] = {
+        {"smaller, decoded again", QSize(82, 42), true},
+        {"larger, decoded again", QSize(202, 102), true},
+        {"smaller, kept", QSize(82, 42), false},
+        {"larger, kept", QSize(202, 102), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureBox box;
+        box.resize(102, 52);
+        const QSize decodedSize(400, 200);
+        std::vector<QSize> asked;
+        QImage decoded(decodedSize, QImage::Format_RGB32);
+        decoded.fill(Qt::red);
+        std::function<QImage(QSize)> decoder;
+        if (c.withDecoder) {
+            decoder = [&asked](QSize size) {
+                asked.push_back(size);
+                QImage image(size, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                return image;
+            };
+        }
+        box.setImage(decoded, decoder);
+        box.grab();
+        EXPECT_TRUE(asked.empty());
+        box.resize(c.resizedTo);
+        const QImage shown = box.grab().toImage();
+        EXPECT_EQ(asked, c.withDecoder ? std::vector<QSize>{decodedSize} : std::vector<QSize>{});
+        EXPECT_TRUE(near(shown, shown.width() / 2, shown.height() / 2, Qt::red, 0));
+        EXPECT_TRUE(near(shown, shown.width() - 2, shown.height() - 2, Qt::red, 0));
     }
 }
 
