@@ -65,8 +65,7 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance)
-    : look_(designDpi), background_{pictures_.background.get(), Pictures::backgroundSize} {
+MainWindow::MainWindow(HINSTANCE instance) : look_(designDpi) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
@@ -79,6 +78,7 @@ MainWindow::MainWindow(HINSTANCE instance)
         WS_POPUP | WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr, nullptr, instance, this));
     dpi_ = windowDpi(window_);
     look_ = Look(dpi_);
+    decodeBackground();
     // Centred on the whole primary screen, by integer division.
     const SIZE size = windowSize(dpi_);
     SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
@@ -174,10 +174,17 @@ void MainWindow::onDpiChanged(UINT dpi, const RECT &suggested) {
         SendMessageW(shown, WM_SETFONT, reinterpret_cast<WPARAM>(look.controlFont.get()), FALSE);
     }
     look_ = std::move(look);
+    decodeBackground();
     statusBar_->divide(dpi_);
     chooseDateFormat(control(ids::birthdayBox), dpi_);
     setIcons();
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::decodeBackground() {
+    const RECT box = scaledPlace(design::findControl("图片框1")->place, POINT{0, 0}, dpi_);
+    pictures_.decodeBackgroundFor(SIZE{box.right - box.left, box.bottom - box.top});
+    background_ = {pictures_.background.get(), pictures_.backgroundSize};
 }
 
 HWND MainWindow::control(int id) const {

@@ -43,6 +43,8 @@ private:
     // Moved to suggested by the platform, for a screen of dpi: every control, font and picture
     // is made anew at that scale.
     void onDpiChanged(UINT dpi, const RECT &suggested);
+    // Decodes the background for the picture box at the window's scale and shows it there.
+    void decodeBackground();
     HWND control(int id) const;
     void onCommand(int id, int notification);
     LRESULT onControlColour(UINT message, HDC dc, HWND control);
@@ -52,7 +54,7 @@ private:
 
     Look look_;
     Pictures pictures_;
-    PictureBoxContent background_;
+    PictureBoxContent background_{};
     ListStores stores_;
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

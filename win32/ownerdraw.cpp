@@ -59,7 +59,7 @@ void drawTitle(const DRAWITEMSTRUCT &item, const Look &look, const Pictures &pic
     POINT origin{0, 0};
     MapWindowPoints(item.hwndItem, box, &origin, 1);
     OffsetRect(&boxClient, -origin.x, -origin.y);
-    drawStretched(dc, pictures.background.get(), Pictures::backgroundSize, boxClient);
+    drawStretched(dc, pictures.background.get(), pictures.backgroundSize, boxClient);
 
     SelectedObject font(dc, look.titleFont.get());
     SetBkMode(dc, TRANSPARENT);

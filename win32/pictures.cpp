@@ -1,19 +1,24 @@
 #include "pictures.h"
 
+#include <cstddef>
+
 #include "core/jpegrows.h"
 #include "data/picturedata.h"
 
 namespace namer::win32 {
 
-GdiObject<HBITMAP> decodeJpeg(std::string_view bytes, int width, int height) {
-    if (width <= 0 || height <= 0)
+GdiObject<HBITMAP> decodeJpeg(std::string_view bytes, int width, int height, int eighths) {
+    if (width <= 0 || height <= 0 || eighths < 1 || eighths > 8)
         return nullptr;
+    const int decodedWidth = decodedSide(width, eighths);
+    const int decodedHeight = decodedSide(height, eighths);
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;  // top-down, as libjpeg writes the rows
+    format.bmiHeader.biWidth = decodedWidth;
+    format.bmiHeader.biHeight = -decodedHeight;  // top-down, as libjpeg writes the rows
     format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 24;
+    // Four bytes a pixel in the order the bitmap keeps them, so that drawing converts nothing.
+    format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void *bits = nullptr;
     // The bitmap lives out here, so no C++ object is ever inside the jump's reach.
@@ -21,17 +26,22 @@ GdiObject<HBITMAP> decodeJpeg(std::string_view bytes, int width, int height) {
         CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
         return nullptr;
-    // Rows of a device-independent bitmap start at 4-byte boundaries.
-    const std::ptrdiff_t stride = (static_cast<std::ptrdiff_t>(width) * 3 + 3) & ~3;
-    if (!decodeJpegRows(bytes, width, height, 8, PixelOrder::bgr,
-                        static_cast<unsigned char *>(bits), stride))
+    if (!decodeJpegRows(bytes, width, height, eighths, PixelOrder::bgra,
+                        static_cast<unsigned char *>(bits), std::ptrdiff_t{decodedWidth} * 4))
         return nullptr;
     return bitmap;
 }
 
-Pictures::Pictures()
-    : background(decodeJpeg(embedded::backgroundJpeg, backgroundSize.cx, backgroundSize.cy)),
-      close(decodeJpeg(embedded::closeJpeg, closeSize.cx, closeSize.cy)) {}
+Pictures::Pictures() : close(decodeJpeg(embedded::closeJpeg, closeSize.cx, closeSize.cy)) {}
+
+void Pictures::decodeBackgroundFor(SIZE shownAt) {
+    const JpegSize full{fullBackgroundSize.cx, fullBackgroundSize.cy};
+    const int eighths = coveringEighths(full, shownAt.cx, shownAt.cy);
+    background = decodeJpeg(embedded::backgroundJpeg, full.width, full.height, eighths);
+    backgroundSize = background
+                         ? SIZE{decodedSide(full.width, eighths), decodedSide(full.height, eighths)}
+                         : SIZE{};
+}
 
 void drawStretched(HDC dc, HBITMAP picture, SIZE size, const RECT &target) {
     if (picture == nullptr)
