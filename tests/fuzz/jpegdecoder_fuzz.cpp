@@ -32,7 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     }
     fuzzcheck::require(picture->size() == stated, "a picture has the stated size");
-    fuzzcheck::require(picture->format() == QImage::Format_RGB888, "a picture is RGB");
+    fuzzcheck::require(picture->format() == QImage::Format_RGB32, "a picture is 32-bit RGB");
+    // Format_RGB32 wants every pixel's fourth byte 0xFF; the decoder writes it, not Qt.
+    for (int y = 0; y < picture->height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture->constScanLine(y));
+        for (int x = 0; x < picture->width(); ++x)
+            fuzzcheck::require(qAlpha(row[x]) == 0xFF, "every pixel is opaque");
+    }
 
     // libjpeg reads on to the end-of-image marker, so the same data cut before its first
     // FF D9 is truncated, wherever that marker stands: it must give no picture.
