@@ -482,9 +482,10 @@ TEST_F(MainWindowTest, AMegabytePasteIntoTheMiddleBoxKeepsTwoCharactersPromptly)
     middle->setFocus();
     const std::clock_t start = std::clock();
     middle->paste();
-    // Processor time, which other programs' load hardly changes: 0.1 s here, against 4 to 9 s
-    // when the whole text was converted again for every character taken off.
-    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+    // Processor time, which other programs' load hardly changes: 0.1 s here and about 0.9 s
+    // under the sanitizers, against 4 to 9 s (without them) when the whole text was converted
+    // again for every character taken off.
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 3.0);
     EXPECT_EQ(middle->text(), u"李李"_s);
 }
 
