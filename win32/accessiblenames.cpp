@@ -240,6 +240,10 @@ void setAccessibleName(HWND control, const std::wstring &name) {
 }
 
 void setAccessibleValue(HWND control, const std::wstring &value) {
+    // Every run without a reader clears the value: only the first needs the platform's calls.
+    const auto annotated = annotations().find(control);
+    if (annotated != annotations().end() && annotated->second.value == value)
+        return;
     annotate(control, PROPID_ACC_VALUE, value, &Annotation::value);
     // A reader that holds the control hears of the change.
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
