@@ -77,8 +77,10 @@ sign_uninstaller=()
 if ((${#signing[@]} > 0)); then
     sign_uninstaller=(-DSIGN="$(printf '%q ' "${signing[@]}")")
 fi
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_NUMBERS="$numbers" -DFILES="$files" \
-    -DOUTFILE="$out/$installer" -DICON="$source_dir/data/tavelin-namer.ico" \
+# makensis crashes on the installer's Chinese texts without a UTF-8 locale, as on a fresh machine
+# where none is set; its output is the same in any.
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_NUMBERS="$numbers" \
+    -DFILES="$files" -DOUTFILE="$out/$installer" -DICON="$source_dir/data/tavelin-namer.ico" \
     "${sign_uninstaller[@]}" "$source_dir/packaging/windows/installer.nsi"
 sign "$out/$installer"
 

@@ -19,7 +19,8 @@ if [[ ${1:-} == --screenshot ]]; then
     screenshot=$(realpath -m "${2:?usage: $0 [--screenshot FILE]}")
 fi
 
-cmake --workflow --preset dist
+# Without any locale, as on a fresh machine; the second run below has the caller's.
+env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES cmake --workflow --preset dist
 dist=build/dist
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
 downloads=("tavelin-namer_${version}_amd64.deb" "tavelin-namer-$version-windows-x64.zip"
