@@ -19,7 +19,7 @@ if [[ ${1:-} == --screenshot ]]; then
     screenshot=$(realpath -m "${2:?usage: $0 [--screenshot FILE]}")
 fi
 
-# Without any locale, as on a fresh machine; the second run below has the caller's.
+# Without any locale, as on a fresh machine; the second run below has a UTF-8 one.
 env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES cmake --workflow --preset dist
 dist=build/dist
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
@@ -31,6 +31,9 @@ source tools/lib/virtual-display.sh
 # shellcheck source=../../tools/lib/checks.sh
 source tools/lib/checks.sh
 scratch=$(mktemp -d)
+# Wine names files in the locale's character set: without a UTF-8 one, as on a fresh machine, it
+# cannot make the installer's Chinese file and shortcut names, which a Linux desktop always can.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$PWD/build/package/wineprefix WINEDEBUG=-all HOME=$PWD/build/package/wine-home
 # Without Mono and Gecko, and without menu entries for the shortcuts on this machine's desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
