@@ -19,8 +19,8 @@ namespace {
 // desktop the window was laid out for:
 // - a narrow gap between a check box or radio button and its caption: at the default style's
 //   wider gap the captions of the 70-pixel check boxes would be cut off;
-// - a group frame that is only a line, etched, so the group's inside keeps the panel colour
-//   instead of the tint some styles lay over it;
+// - a group frame that is only a line, etched, along the group's edges, so the group's inside
+//   keeps the panel colour instead of the tint some styles lay over it;
 // - a group caption that stands clear of the frame's left line, as far in as the classic
 //   desktop sets it;
 // - a check box or radio button that answers to its whole place, for the mouse and for screen
@@ -32,6 +32,10 @@ class PanelStyle : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                          SubControl subControl, const QWidget *widget) const override {
+        // The frame along the group's edges, the caption inside it, in every version of the
+        // toolkit: newer ones move the frame's top line down below the caption.
+        if (control == CC_GroupBox && subControl == SC_GroupBoxFrame)
+            return option->rect;
         QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
         if (control == CC_GroupBox && subControl == SC_GroupBoxLabel &&
             option->direction == Qt::LeftToRight)

@@ -191,6 +191,27 @@ TEST_P(GroupCaption, KeepsClearOfTheFramesLeftLine) {
     EXPECT_GE(firstInk, static_cast<int>(std::ceil(3 * ratio)));
 }
 
+// The group's etched frame runs along the group's own edges, the caption inside below its top
+// line, whatever height the toolkit's style gives the caption: the outer line is darker than the
+// group's inside along the top and the left, and lighter along the bottom and the right.
+TEST_P(GroupCaption, FrameRunsAlongTheGroupsEdges) {
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QWidget *group = window.findChild<QWidget *>(QString::fromUtf8(GetParam()));
+    const QImage image = window.grab().toImage();
+    const QRectF place(group->mapTo(&window, QPoint(0, 0)), group->size());
+    // Between the frame's left line and the first control's caption.
+    const int inside =
+        middleOf(image, QRectF(QPointF(place.left() + 3, place.center().y()), QSizeF(1, 1)))
+            .lightness();
+    const std::array<BoxSide, 4> sides = sidesOf(place);
+    EXPECT_LT(middleOf(image, sides[0].line).lightness(), inside) << sides[0].name;
+    EXPECT_GT(middleOf(image, sides[1].line).lightness(), inside) << sides[1].name;
+    EXPECT_LT(middleOf(image, sides[2].line).lightness(), inside) << sides[2].name;
+    EXPECT_GT(middleOf(image, sides[3].line).lightness(), inside) << sides[3].name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Groups, GroupCaption, testing::Values("分组框1", "分组框2"),
                          [](const testing::TestParamInfo<const char *> &info) {
                              return std::to_string(info.index);
