@@ -7,6 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "systemlibraries.h"
+
 namespace namer::win32 {
 
 namespace {
@@ -22,43 +24,77 @@ std::unordered_map<HWND, Annotation> &annotations() {
     return byControl;
 }
 
+// The calls of COM, the automation library and the accessibility library that the annotations
+// and the stand-in need, each library loaded from System32 when first needed: a run that no
+// screen reader reads loads none of them.
+struct AccessibilityCalls {
+    decltype(&CoInitializeEx) initialize =
+        systemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    decltype(&CoCreateInstance) createInstance =
+        systemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    decltype(&SysAllocStringLen) allocString =
+        systemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    decltype(&CreateStdAccessibleObject) createStandard =
+        systemFunction<decltype(CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                            "CreateStdAccessibleObject");
+    decltype(&LresultFromObject) lresult =
+        systemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+};
+
+const AccessibilityCalls &calls() {
+    static const AccessibilityCalls found;
+    return found;
+}
+
 // The platform's annotation service, made once on the user-interface thread; null where there is
 // none.
 IAccPropServices *propertyServices() {
-    static IAccPropServices *const services = [] {
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static IAccPropServices *const services = []() -> IAccPropServices * {
+        if (calls().initialize == nullptr || calls().createInstance == nullptr)
+            return nullptr;
+        calls().initialize(nullptr, COINIT_APARTMENTTHREADED);
         IAccPropServices *made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void **>(&made))))
-            return static_cast<IAccPropServices *>(nullptr);
+        if (FAILED(calls().createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                          IID_IAccPropServices, reinterpret_cast<void **>(&made))))
+            return nullptr;
         return made;
     }();
     return services;
 }
 
-// The accessibility library, from the system folder only, and the two calls the stand-in needs.
-struct StandardObjects {
-    decltype(&CreateStdAccessibleObject) create = nullptr;
-    decltype(&LresultFromObject) lresult = nullptr;
-};
+// Whether the annotations have been handed to the platform. That waits until a screen reader
+// runs or a client first asks a named control for its accessible object: the service would
+// otherwise load COM and its libraries into every start.
+bool &annotationsPublished() {
+    static bool published = false;
+    return published;
+}
 
-const StandardObjects &standardObjects() {
-    static const StandardObjects calls = [] {
-        StandardObjects found;
-        if (HMODULE library =
-                LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            found.create = reinterpret_cast<decltype(&CreateStdAccessibleObject)>(
-                reinterpret_cast<void *>(GetProcAddress(library, "CreateStdAccessibleObject")));
-            found.lresult = reinterpret_cast<decltype(&LresultFromObject)>(
-                reinterpret_cast<void *>(GetProcAddress(library, "LresultFromObject")));
-        }
-        return found;
-    }();
-    return calls;
+bool annotateByPlatform(HWND control, MSAAPROPID property,
+                        const std::optional<std::wstring> &text) {
+    IAccPropServices *services = propertyServices();
+    return !text || (services != nullptr &&
+                     SUCCEEDED(services->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF,
+                                                        property, text->c_str())));
+}
+
+// Hands every annotation made so far to the platform, once; those it does not take are answered
+// by the stand-in.
+void publishAnnotations() {
+    if (annotationsPublished())
+        return;
+    annotationsPublished() = true;
+    for (auto &[control, annotation] : annotations()) {
+        annotation.annotatedByPlatform =
+            annotateByPlatform(control, PROPID_ACC_NAME, annotation.name) &&
+            annotateByPlatform(control, PROPID_ACC_VALUE, annotation.value);
+    }
 }
 
 HRESULT textResult(const std::optional<std::wstring> &text, BSTR *out) {
-    *out = SysAllocStringLen(text->c_str(), static_cast<UINT>(text->size()));
+    *out = calls().allocString != nullptr
+               ? calls().allocString(text->c_str(), static_cast<UINT>(text->size()))
+               : nullptr;
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -187,27 +223,28 @@ private:
 };
 
 LRESULT answerObjectRequest(HWND control, WPARAM wParam, const Annotation &annotation) {
-    const StandardObjects &calls = standardObjects();
     IAccessible *standard = nullptr;
-    if (calls.create == nullptr || calls.lresult == nullptr ||
-        FAILED(calls.create(control, OBJID_CLIENT, IID_IAccessible,
-                            reinterpret_cast<void **>(&standard))))
+    if (calls().createStandard == nullptr || calls().lresult == nullptr ||
+        FAILED(calls().createStandard(control, OBJID_CLIENT, IID_IAccessible,
+                                      reinterpret_cast<void **>(&standard))))
         return 0;
     auto *named = new NamedAccessible(standard, annotation);
-    const LRESULT result = calls.lresult(IID_IAccessible, wParam, named);
+    const LRESULT result = calls().lresult(IID_IAccessible, wParam, named);
     named->Release();
     return result;
 }
 
 LRESULT CALLBACK annotatedControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                   UINT_PTR, DWORD_PTR) {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (message == WM_GETOBJECT) {
+        publishAnnotations();
         const auto found = annotations().find(control);
-        if (found != annotations().end() && !found->second.annotatedByPlatform)
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT && found != annotations().end() &&
+            !found->second.annotatedByPlatform)
             return answerObjectRequest(control, wParam, found->second);
     }
     if (message == WM_NCDESTROY) {
-        if (IAccPropServices *services = propertyServices()) {
+        if (IAccPropServices *services = annotationsPublished() ? propertyServices() : nullptr) {
             MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_VALUE};
             services->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, properties, 2);
         }
@@ -224,13 +261,16 @@ void annotate(HWND control, MSAAPROPID property, const std::wstring &text,
     const bool known = annotations().contains(control);
     Annotation &annotation = annotations()[control];
     annotation.*field = text;
-    IAccPropServices *services = propertyServices();
-    annotation.annotatedByPlatform =
-        annotation.annotatedByPlatform && services != nullptr &&
-        SUCCEEDED(
-            services->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, property, text.c_str()));
     if (!known)
         SetWindowSubclass(control, annotatedControl, 0, 0);
+    if (annotationsPublished()) {
+        annotation.annotatedByPlatform = annotation.annotatedByPlatform &&
+                                         annotateByPlatform(control, property, annotation.*field);
+        return;
+    }
+    BOOL readerRunning = FALSE;
+    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &readerRunning, 0) && readerRunning)
+        publishAnnotations();
 }
 
 }  // namespace

@@ -195,13 +195,22 @@ HWND MainWindow::control(int id) const {
 void MainWindow::show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    // The tooltip window is made once the window is on screen, still before it takes any input.
+    shown_ = true;
+    for (const auto &[tipped, text] : waitingTooltips_)
+        win32::attachTooltip(tipped, text);
+    waitingTooltips_.clear();
     initKeyboardCues(window_);
     SetFocus(control(ids::editBox(1)));
 }
 
 void MainWindow::attachTooltip(FixedTooltip which, const GbkText &text) {
-    const int id = which == FixedTooltip::closeButton ? ids::closeButton : ids::startButton;
-    win32::attachTooltip(control(id), platform::wideFromGbk(text));
+    const HWND tipped =
+        control(which == FixedTooltip::closeButton ? ids::closeButton : ids::startButton);
+    if (shown_)
+        win32::attachTooltip(tipped, platform::wideFromGbk(text));
+    else
+        waitingTooltips_.emplace_back(tipped, platform::wideFromGbk(text));
 }
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/characterlists.h"
 #include "core/startup.h"
@@ -63,6 +66,9 @@ private:
     std::unique_ptr<Hyperlink> hyperlink_;
     std::unique_ptr<ResultsFocus> results_;
     std::unique_ptr<WindowForm> form_;
+    bool shown_ = false;
+    // The tooltips given before the window was shown, attached as it is shown.
+    std::vector<std::pair<HWND, std::wstring>> waitingTooltips_;
 };
 
 }  // namespace namer::win32

@@ -5,28 +5,15 @@
 
 namespace namer::win32 {
 
-namespace {
-
-// A function of a DLL in System32, or null where the DLL or the function is missing. The DLL is
-// named by its full path, which every Windows version loads from there alone.
-template <typename Function>
-Function *systemFunction(const wchar_t *library, const char *name) {
+FARPROC systemProcedure(const wchar_t *library, const char *name) {
     std::array<wchar_t, MAX_PATH> folder{};
     const UINT length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
     if (length == 0 || length >= folder.size())
         return nullptr;
     const std::wstring path = std::wstring(folder.data(), length) + L"\\" + library;
     const HMODULE module = LoadLibraryW(path.c_str());
-    if (module == nullptr)
-        return nullptr;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-    // Windows declares every exported function as FARPROC; the caller names its real type.
-    return reinterpret_cast<Function *>(GetProcAddress(module, name));
-#pragma GCC diagnostic pop
+    return module != nullptr ? GetProcAddress(module, name) : nullptr;
 }
-
-}  // namespace
 
 void searchSystemFolderOnly() {
     const auto setDefaultDllDirectories =

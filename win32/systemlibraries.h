@@ -4,6 +4,20 @@
 
 namespace namer::win32 {
 
+// A function of a DLL in System32, or null where the DLL or the function is missing. The DLL is
+// named by its full path, which every Windows version loads from there alone.
+FARPROC systemProcedure(const wchar_t *library, const char *name);
+
+// The same function as the caller's type for it.
+template <typename Function>
+Function *systemFunction(const wchar_t *library, const char *name) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+    // Windows declares every exported function as FARPROC; the caller names its real type.
+    return reinterpret_cast<Function *>(systemProcedure(library, name));
+#pragma GCC diagnostic pop
+}
+
 // Has every DLL the process loads from now on looked for in System32 only (side-by-side
 // assemblies, such as the common controls the manifest names, still apply), so that a DLL planted
 // beside the program, in a Downloads folder say, is never loaded. Where the call is missing
