@@ -4,27 +4,16 @@
 
 #include <initializer_list>
 
+#include "systemlibraries.h"
+
 namespace namer::win32 {
 
 namespace {
 
-// The exported function name of module, typed as Function; null where the module lacks it.
-template <typename Function>
-Function *lookUp(HMODULE module, const char *name) {
-    if (module == nullptr)
-        return nullptr;
-    // Through the generic function type, which any function pointer may be cast from and to.
-    return reinterpret_cast<Function *>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-HMODULE user32() {
-    return GetModuleHandleW(L"user32.dll");
-}
-
 // The Windows 8.1 monitor scale, from shcore.dll in System32 (Windows 7 has none).
 UINT monitorDpi(HWND window) {
-    static const auto getDpiForMonitor = lookUp<decltype(GetDpiForMonitor)>(
-        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
+    static const auto getDpiForMonitor =
+        systemFunction<decltype(GetDpiForMonitor)>(L"shcore.dll", "GetDpiForMonitor");
     UINT dpiX = 0;
     UINT dpiY = 0;
     if (getDpiForMonitor == nullptr ||
@@ -51,7 +40,7 @@ int fromSystemDpi(int length, UINT dpi) {
 
 UINT windowDpi(HWND window) {
     static const auto getDpiForWindow =
-        lookUp<decltype(GetDpiForWindow)>(user32(), "GetDpiForWindow");
+        systemFunction<decltype(GetDpiForWindow)>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow != nullptr) {
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
@@ -62,8 +51,8 @@ UINT windowDpi(HWND window) {
 }
 
 bool nonClientMetricsForDpi(NONCLIENTMETRICSW &metrics, UINT dpi) {
-    static const auto forDpi =
-        lookUp<decltype(SystemParametersInfoForDpi)>(user32(), "SystemParametersInfoForDpi");
+    static const auto forDpi = systemFunction<decltype(SystemParametersInfoForDpi)>(
+        L"user32.dll", "SystemParametersInfoForDpi");
     if (forDpi == nullptr)
         return systemNonClientMetricsAt(metrics, dpi);
     metrics.cbSize = sizeof metrics;
@@ -72,7 +61,7 @@ bool nonClientMetricsForDpi(NONCLIENTMETRICSW &metrics, UINT dpi) {
 
 int systemMetricForDpi(int index, UINT dpi) {
     static const auto forDpi =
-        lookUp<decltype(GetSystemMetricsForDpi)>(user32(), "GetSystemMetricsForDpi");
+        systemFunction<decltype(GetSystemMetricsForDpi)>(L"user32.dll", "GetSystemMetricsForDpi");
     return forDpi != nullptr ? forDpi(index, dpi) : systemMetricAt(index, dpi);
 }
 
