@@ -110,6 +110,12 @@ window_appears() {
 
 timeout 120 wine "$dist/${downloads[2]}" /S || fail "the silent installation ended with $?"
 timeout 60 wineserver -w
+# Once in a while Wine returns before the installer has made its last file: the Start-menu
+# shortcut was seen made 10 ms after the check had missed it. Its appearing is waited for.
+for _ in {1..100}; do
+    [[ -f $programs/$shortcut ]] && break
+    sleep 0.2
+done
 for file in tavelin-namer.exe uninstall.exe 使用说明.txt 许可证.txt; do
     [[ -f $installed/$file ]] || fail "the installation lacks $file"
 done
